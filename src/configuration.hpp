@@ -2,7 +2,7 @@
 // the settings spelled out in configuration.cpp are the ones the client relies on.
 #pragma once
 
-#include "core/config.hpp"
+#include "core/app/config.hpp"
 
 namespace qiro {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <variant>
 
-#include "context.hpp"
-#include "core/startup_failure.hpp"
+#include "context_assembly.hpp"
+#include "core/startup/startup_failure.hpp"
 #include "identity.hpp"
 #include "shell/builder.hpp"
 #include "shell/run.hpp"
@@ -24,11 +24,11 @@ int fail(const std::string& text) {
 
 }  // namespace
 
-int run_client(const std::function<void(shell::Context&)>& prepare) {
+int run_client(const std::function<void(shell::AppContext&)>& prepare) {
   shell::Builder builder;
   builder.setup(open_main_window);
 
-  auto context = build_context_on_worker();
+  auto context = assemble_app_context_on_worker();
   if (!context)
     return fail(context.error());
   if (prepare)

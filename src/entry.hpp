@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 
 namespace qiro {
 
@@ -11,6 +11,6 @@ namespace qiro {
 // application context, built on its own worker thread; 3. the shell until the window is closed
 // or the start fails. Gives the process exit code; a failure's text goes to standard error.
 // `prepare` sees the context before the shell takes it: a test build serves other pages there.
-int run_client(const std::function<void(shell::Context&)>& prepare = {});
+int run_client(const std::function<void(shell::AppContext&)>& prepare = {});
 
 }  // namespace qiro

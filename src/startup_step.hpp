@@ -3,8 +3,8 @@
 
 #include <expected>
 
-#include "core/env_reading.hpp"
 #include "core/error.hpp"
+#include "core/startup/env_reading.hpp"
 #include "shell/app.hpp"
 #include "url/url.hpp"
 

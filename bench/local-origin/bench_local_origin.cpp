@@ -1,9 +1,9 @@
 // How fast the local origin answers the start page on one core, and how much of that time
 // goes into expanding the stored page (done again for every request, nothing is cached).
 #include <benchmark/benchmark.h>
-#include <core/local_answer.hpp>
-#include <core/local_content.hpp>
 #include <desktop_ui_content.hpp>
+#include "core/local_origin/local_answer.hpp"
+#include "core/local_origin/local_content.hpp"
 
 #include <cstdio>
 #include <map>

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-std::expected<Ending, Error> run(Builder builder, Context context) {
+std::expected<Ending, Error> run(Builder builder, AppContext context) {
   return run_with(std::move(builder), std::move(context), backend::create_platform);
 }
 

@@ -1,11 +1,11 @@
 #include "api/run_with.hpp"
 
-#include "core/startup_failure.hpp"
+#include "core/startup/startup_failure.hpp"
 #include "shell/window_builder.hpp"
 
 namespace shell {
 
-std::expected<Ending, Error> run_with(Builder builder, Context context,
+std::expected<Ending, Error> run_with(Builder builder, AppContext context,
                                       const PlatformFactory& make_platform) {
   auto platform = make_platform(context);
   if (!platform)

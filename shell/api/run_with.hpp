@@ -12,9 +12,9 @@
 namespace shell {
 
 using PlatformFactory =
-    std::function<std::expected<std::unique_ptr<backend::Platform>, Error>(const Context&)>;
+    std::function<std::expected<std::unique_ptr<backend::Platform>, Error>(const AppContext&)>;
 
-std::expected<Ending, Error> run_with(Builder builder, Context context,
+std::expected<Ending, Error> run_with(Builder builder, AppContext context,
                                       const PlatformFactory& make_platform);
 
 }  // namespace shell

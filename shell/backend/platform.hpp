@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 #include "core/error.hpp"
-#include "core/run_ending.hpp"
-#include "core/window_spec.hpp"
+#include "core/startup/run_ending.hpp"
+#include "core/window/window_spec.hpp"
 
 namespace shell::backend {
 
@@ -39,6 +39,6 @@ class Platform {
 // Makes the platform's application: connects to the display and sets up what every window
 // needs. `context` outlives the platform. Fails with the platform's description of the
 // problem, which run hands back to its caller.
-std::expected<std::unique_ptr<Platform>, Error> create_platform(const Context& context);
+std::expected<std::unique_ptr<Platform>, Error> create_platform(const AppContext& context);
 
 }  // namespace shell::backend

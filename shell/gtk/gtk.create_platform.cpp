@@ -18,7 +18,7 @@ std::string display_name() {
 
 }  // namespace
 
-std::expected<std::unique_ptr<Platform>, Error> create_platform(const Context& context) {
+std::expected<std::unique_ptr<Platform>, Error> create_platform(const AppContext& context) {
   // Window class and application name follow the identity, so desktop entries and window
   // managers can tell the program apart.
   if (!context.config.identifier.empty())

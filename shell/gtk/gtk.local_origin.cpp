@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/local_answer.hpp"
-#include "core/local_origin.hpp"
+#include "core/local_origin/local_answer.hpp"
+#include "core/local_origin/local_origin.hpp"
 
 namespace shell::gtk {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "core/local_content.hpp"
+#include "core/local_origin/local_content.hpp"
 
 namespace shell::gtk {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/locale_name.hpp"
+#include "core/engine/locale_name.hpp"
 
 namespace shell::gtk {
 namespace {

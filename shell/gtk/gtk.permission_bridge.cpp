@@ -7,10 +7,10 @@
 #include <utility>
 #include <variant>
 
-#include "core/json_string.hpp"
-#include "core/local_origin.hpp"
-#include "core/request_origin.hpp"
-#include "core/request_refusal.hpp"
+#include "core/local_origin/local_origin.hpp"
+#include "core/page_requests/json_string.hpp"
+#include "core/page_requests/request_origin.hpp"
+#include "core/page_requests/request_refusal.hpp"
 #include "gtk.permission_scripts.hpp"
 
 namespace shell::gtk {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/permission_grant.hpp"
+#include "core/page_requests/permission_grant.hpp"
 
 namespace shell::gtk {
 

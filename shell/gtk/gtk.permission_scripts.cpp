@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/request_refusal.hpp"
+#include "core/page_requests/request_refusal.hpp"
 
 namespace shell::gtk {
 namespace {

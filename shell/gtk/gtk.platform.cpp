@@ -7,7 +7,7 @@
 
 namespace shell::gtk {
 
-GtkPlatform::GtkPlatform(const Context& context) : context_(context) {}
+GtkPlatform::GtkPlatform(const AppContext& context) : context_(context) {}
 
 GtkPlatform::~GtkPlatform() {
   destroy_all_windows();

@@ -15,7 +15,7 @@ namespace shell::gtk {
 
 class GtkPlatform final : public backend::Platform {
  public:
-  explicit GtkPlatform(const Context& context);
+  explicit GtkPlatform(const AppContext& context);
   ~GtkPlatform() override;
   GtkPlatform(const GtkPlatform&) = delete;
   GtkPlatform& operator=(const GtkPlatform&) = delete;
@@ -36,7 +36,7 @@ class GtkPlatform final : public backend::Platform {
   void end_loop(Ending ending);
   void destroy_all_windows();
 
-  const Context& context_;
+  const AppContext& context_;
   WebviewEnvironment webview_environment_;
   GMainLoop* loop_ = nullptr;
   std::move_only_function<std::optional<Fatal>()> on_start_;

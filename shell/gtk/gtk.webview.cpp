@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "core/window_origin.hpp"
+#include "core/local_origin/window_origin.hpp"
 #include "gtk.local_origin.hpp"
 #include "gtk.network_session.hpp"
 #include "gtk.permission_bridge.hpp"
@@ -17,7 +17,7 @@ namespace {
 // complete before the first view exists: the engine reads them when the first web process
 // starts.
 std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
-                                               const Context& context) {
+                                               const AppContext& context) {
   // The data folder comes first, for every view, before anything else of the view happens: a
   // folder that cannot be created fails the window.
   auto data_folder = prepare_data_folder(context.config.identifier);
@@ -46,7 +46,8 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
 
 // Step 2: the scripts and script-message handlers of this view, added before it loads
 // anything so that they are in place for the first page.
-std::expected<WebKitUserContentManager*, Error> prepare_user_content(const Context& /*context*/) {
+std::expected<WebKitUserContentManager*, Error> prepare_user_content(
+    const AppContext& /*context*/) {
   return webkit_user_content_manager_new();
 }
 
@@ -72,7 +73,7 @@ void load_external_url(WebKitWebView* view, const WindowSpec& spec) {
 }  // namespace
 
 std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environment,
-                                                    const Context& context,
+                                                    const AppContext& context,
                                                     const WindowSpec& spec) {
   if (auto prepared = prepare_environment(environment, context); !prepared) {
     return std::unexpected(prepared.error());

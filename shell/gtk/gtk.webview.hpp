@@ -6,9 +6,9 @@
 
 #include <expected>
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 #include "core/error.hpp"
-#include "core/window_spec.hpp"
+#include "core/window/window_spec.hpp"
 
 namespace shell::gtk {
 
@@ -23,7 +23,8 @@ struct WebviewEnvironment {
 // Prepares and creates the web view for `spec` and starts loading its external URL. The view
 // is floating (owned by whoever adds it to a widget tree).
 std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environment,
-                                                    const Context& context, const WindowSpec& spec);
+                                                    const AppContext& context,
+                                                    const WindowSpec& spec);
 
 void release_webview_environment(WebviewEnvironment& environment);
 

@@ -3,7 +3,7 @@
 
 #include <gtk/gtk.h>
 
-#include "core/window_spec.hpp"
+#include "core/window/window_spec.hpp"
 
 namespace shell::gtk {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/data_folder.hpp"
-#include "core/data_folder_creation.hpp"
-#include "core/instance_profile.hpp"
+#include "core/profile/data_folder.hpp"
+#include "core/profile/data_folder_creation.hpp"
+#include "core/profile/instance_profile.hpp"
 
 namespace shell::gtk {
 namespace {

@@ -6,7 +6,7 @@
 #include <expected>
 
 #include "core/error.hpp"
-#include "core/icon_image.hpp"
+#include "core/window/icon_image.hpp"
 
 namespace shell::win32 {
 

@@ -1,7 +1,7 @@
 // Declares the process per-monitor DPI aware with whichever setter the running Windows has.
 #pragma once
 
-#include "core/dpi_awareness.hpp"
+#include "core/window/dpi_awareness.hpp"
 
 namespace shell::win32 {
 

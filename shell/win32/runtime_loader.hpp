@@ -5,8 +5,8 @@
 #include <expected>
 #include <string>
 
+#include "core/engine/runtime_discovery.hpp"
 #include "core/error.hpp"
-#include "core/runtime_discovery.hpp"
 
 namespace shell::win32 {
 

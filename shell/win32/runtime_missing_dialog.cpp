@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "core/runtime_missing.hpp"
+#include "core/engine/runtime_missing.hpp"
 #include "win32/wide_text.hpp"
 
 namespace shell::win32 {

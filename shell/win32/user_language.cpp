@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/locale_name.hpp"
+#include "core/engine/locale_name.hpp"
 #include "win32/os_error_text.hpp"
 #include "win32/wide_text.hpp"
 

@@ -7,7 +7,7 @@
 
 namespace shell::backend {
 
-std::expected<std::unique_ptr<Platform>, Error> create_platform(const Context& context) {
+std::expected<std::unique_ptr<Platform>, Error> create_platform(const AppContext& context) {
   // A failure here is the system's choice (or an older system) and changes nothing we do:
   // windows are still sized from the DPI Windows reports.
   win32::declare_dpi_awareness();

@@ -15,9 +15,9 @@
 #include <variant>
 
 #include "core/error.hpp"
-#include "core/local_answer.hpp"
-#include "core/request_origin.hpp"
-#include "core/request_refusal.hpp"
+#include "core/local_origin/local_answer.hpp"
+#include "core/page_requests/request_origin.hpp"
+#include "core/page_requests/request_refusal.hpp"
 
 namespace shell::win32 {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/icon_image.hpp"
+#include "core/window/icon_image.hpp"
 
 namespace shell::win32 {
 

@@ -8,7 +8,7 @@
 
 namespace shell::win32 {
 
-Win32Platform::Win32Platform(const Context& context, RuntimeCheck runtime)
+Win32Platform::Win32Platform(const AppContext& context, RuntimeCheck runtime)
     : context_(context), runtime_(std::move(runtime)) {
   if (context_.default_window_icon) {
     icon_big_ = make_icon(*context_.default_window_icon);

@@ -21,7 +21,7 @@ struct RuntimeCheck {
 
 class Win32Platform final : public backend::Platform {
  public:
-  Win32Platform(const Context& context, RuntimeCheck runtime);
+  Win32Platform(const AppContext& context, RuntimeCheck runtime);
   ~Win32Platform() override;
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
@@ -44,7 +44,7 @@ class Win32Platform final : public backend::Platform {
   void end_loop(Ending ending);
   void destroy_all_windows();
 
-  const Context& context_;
+  const AppContext& context_;
   RuntimeCheck runtime_;
   HICON icon_big_ = nullptr;
   HICON icon_small_ = nullptr;

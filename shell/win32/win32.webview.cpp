@@ -1,13 +1,13 @@
 #include "win32/win32.webview.hpp"
 
-#include "core/browser_arguments.hpp"
-#include "core/data_folder.hpp"
-#include "core/data_folder_creation.hpp"
-#include "core/local_origin.hpp"
-#include "core/request_refusal.hpp"
-#include "core/runtime_discovery.hpp"
-#include "core/runtime_missing.hpp"
-#include "core/window_origin.hpp"
+#include "core/engine/browser_arguments.hpp"
+#include "core/engine/runtime_discovery.hpp"
+#include "core/engine/runtime_missing.hpp"
+#include "core/local_origin/local_origin.hpp"
+#include "core/local_origin/window_origin.hpp"
+#include "core/page_requests/request_refusal.hpp"
+#include "core/profile/data_folder.hpp"
+#include "core/profile/data_folder_creation.hpp"
 #include "win32/known_folder.hpp"
 #include "win32/runtime_loader.hpp"
 #include "win32/runtime_missing_dialog.hpp"
@@ -30,7 +30,7 @@ std::wstring as_wide(const std::u16string& text) {
 
 // The folder named after the application identifier, or empty when the known folder cannot be
 // resolved (the engine then keeps its data where it would by itself).
-std::expected<std::wstring, Error> prepare_data_folder(const Context& context) {
+std::expected<std::wstring, Error> prepare_data_folder(const AppContext& context) {
   const auto base = local_app_data_folder();
   if (!base) {
     return std::wstring();
@@ -48,7 +48,7 @@ std::expected<std::wstring, Error> prepare_data_folder(const Context& context) {
 
 }  // namespace
 
-std::expected<EngineOptions, Error> prepare_engine_options(const Context& context,
+std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& context,
                                                            const RuntimeCheck& runtime) {
   auto data_folder = prepare_data_folder(context);
   if (!data_folder) {
@@ -70,7 +70,7 @@ std::expected<EngineOptions, Error> prepare_engine_options(const Context& contex
   return options;
 }
 
-std::expected<std::unique_ptr<Engine>, Error> start_engine(const Context& context,
+std::expected<std::unique_ptr<Engine>, Error> start_engine(const AppContext& context,
                                                            const WindowSpec& spec,
                                                            const EngineOptions& options,
                                                            HWND window) {

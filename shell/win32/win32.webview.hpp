@@ -7,9 +7,9 @@
 #include <expected>
 #include <memory>
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 #include "core/error.hpp"
-#include "core/window_spec.hpp"
+#include "core/window/window_spec.hpp"
 #include "win32/win32.engine.hpp"
 #include "win32/win32.platform.hpp"
 
@@ -19,12 +19,12 @@ namespace shell::win32 {
 //    parents when missing (a failure fails the window; an unresolvable known folder leaves the
 //    engine's default place). 2. Without a runtime: the runtime-missing dialog, then the
 //    runtime error. 3. Browser arguments and 4. the user's language.
-std::expected<EngineOptions, Error> prepare_engine_options(const Context& context,
+std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& context,
                                                            const RuntimeCheck& runtime);
 
 // Creates the engine in `window` with the hooks for the local origin and page requests, and
 // navigates to the window's external address.
-std::expected<std::unique_ptr<Engine>, Error> start_engine(const Context& context,
+std::expected<std::unique_ptr<Engine>, Error> start_engine(const AppContext& context,
                                                            const WindowSpec& spec,
                                                            const EngineOptions& options,
                                                            HWND window);

@@ -7,7 +7,7 @@
 #include <expected>
 
 #include "core/error.hpp"
-#include "core/window_spec.hpp"
+#include "core/window/window_spec.hpp"
 #include "win32/win32.platform.hpp"
 
 namespace shell::win32 {

@@ -1,7 +1,7 @@
 // Which address the start-up step uses, and the exact failure text when it does not parse.
 #include <gtest/gtest.h>
 
-#include "core/startup_failure.hpp"
+#include "core/startup/startup_failure.hpp"
 #include "startup_constants.hpp"
 #include "startup_step.hpp"
 

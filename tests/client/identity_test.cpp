@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration.hpp"
-#include "context.hpp"
+#include "context_assembly.hpp"
 #include "identity.hpp"
 #include "startup_constants.hpp"
 
@@ -10,7 +10,7 @@ namespace qiro {
 namespace {
 
 TEST(Identity, PackageInformationInTheContext) {
-  auto context = build_context();
+  auto context = assemble_app_context();
   ASSERT_TRUE(context) << context.error();
   const shell::PackageInfo& info = context->package_info;
   EXPECT_EQ(info.name, "QIRO ops");
@@ -70,7 +70,7 @@ TEST(Identity, StartupConstants) {
 }
 
 TEST(ContextWorker, BuildsTheContextOnItsOwnThread) {
-  auto context = build_context_on_worker();
+  auto context = assemble_app_context_on_worker();
   ASSERT_TRUE(context) << context.error();
   EXPECT_EQ(context->config.identifier, "de.qiro.ops");
   EXPECT_EQ(context->package_info.version.minor, 1u);
@@ -78,7 +78,7 @@ TEST(ContextWorker, BuildsTheContextOnItsOwnThread) {
 
 TEST(ContextWorker, BadVersionFailsWithTheWorkersTextAndTheContextLine) {
   for (std::string_view version : {"0.1", "0.1.0-", "v0.1.0", ""}) {
-    auto context = build_context_on_worker(version);
+    auto context = assemble_app_context_on_worker(version);
     ASSERT_FALSE(context) << version;
     const std::string expected_start =
         "invalid package version: \"" + std::string(version) + "\" is not a semantic version: ";

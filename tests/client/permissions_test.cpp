@@ -2,15 +2,15 @@
 // grant that admits nothing.
 #include <gtest/gtest.h>
 
-#include "context.hpp"
-#include "core/request_refusal.hpp"
+#include "context_assembly.hpp"
+#include "core/page_requests/request_refusal.hpp"
 #include "permissions.hpp"
 
 namespace qiro {
 namespace {
 
 TEST(Permissions, TheContextCarriesTheCatalogueAndTheEmptyGrant) {
-  auto context = build_context();
+  auto context = assemble_app_context();
   ASSERT_TRUE(context) << context.error();
   const shell::PermissionData& permissions = context->permissions;
   EXPECT_EQ(permissions.catalogue, shell::permission_catalogue());
@@ -27,7 +27,7 @@ TEST(Permissions, TheContextCarriesTheCatalogueAndTheEmptyGrant) {
 }
 
 TEST(Permissions, NoPageMayRunAnyOperation) {
-  auto context = build_context();
+  auto context = assemble_app_context();
   ASSERT_TRUE(context) << context.error();
   const shell::RequestCaller callers[] = {
       {shell::RequestOrigin::local(), "main", "main"},

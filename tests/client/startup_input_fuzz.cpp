@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/semver.hpp"
+#include "core/app/semver.hpp"
 #include "startup_constants.hpp"
 #include "startup_step.hpp"
 #include "url/utf8.hpp"

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <core/local_content.hpp>
+#include "core/local_origin/local_content.hpp"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "permission_probe_pages.hpp"
 
 int main() {
-  return qiro::run_client(
-      [](shell::Context& context) { context.local_content = qiro_test::permission_probe_pages(); });
+  return qiro::run_client([](shell::AppContext& context) {
+    context.local_content = qiro_test::permission_probe_pages();
+  });
 }

@@ -1,7 +1,7 @@
 // The application handle: what the start-up step receives and builds windows with.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 
 namespace shell {
 
@@ -12,15 +12,15 @@ class Platform;
 class App {
  public:
   // Made by the shell for the running application; the handle does not own it.
-  App(backend::Platform& platform, const Context& context)
+  App(backend::Platform& platform, const AppContext& context)
       : platform_(&platform), context_(&context) {}
 
-  const Context& context() const { return *context_; }
+  const AppContext& context() const { return *context_; }
   backend::Platform& platform() const { return *platform_; }
 
  private:
   backend::Platform* platform_;
-  const Context* context_;
+  const AppContext* context_;
 };
 
 }  // namespace shell

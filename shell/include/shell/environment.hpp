@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/env_reading.hpp"
+#include "core/startup/env_reading.hpp"
 
 namespace shell {
 

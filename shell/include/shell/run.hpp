@@ -3,9 +3,9 @@
 
 #include <expected>
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 #include "core/error.hpp"
-#include "core/run_ending.hpp"
+#include "core/startup/run_ending.hpp"
 #include "shell/builder.hpp"
 
 namespace shell {
@@ -14,6 +14,6 @@ namespace shell {
 // thread and returns only when it has ended: Exited when the last window closed, Fatal when
 // the start-up step failed (its text already formed). Returns an Error only when the
 // application could not be built.
-std::expected<Ending, Error> run(Builder builder, Context context);
+std::expected<Ending, Error> run(Builder builder, AppContext context);
 
 }  // namespace shell

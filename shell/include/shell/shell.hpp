@@ -1,7 +1,7 @@
 // The shell's public API in one include.
 #pragma once
 
-#include "core/context.hpp"
+#include "core/app/app_context.hpp"
 #include "core/error.hpp"
 #include "shell/app.hpp"
 #include "shell/builder.hpp"

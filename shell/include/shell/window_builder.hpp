@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/error.hpp"
-#include "core/window_spec.hpp"
+#include "core/window/window_spec.hpp"
 #include "shell/app.hpp"
 #include "url/url.hpp"
 

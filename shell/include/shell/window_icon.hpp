@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/icon_image.hpp"
+#include "core/window/icon_image.hpp"
 
 namespace shell {
 

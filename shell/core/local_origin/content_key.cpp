@@ -1,0 +1,27 @@
+#include "core/local_origin/content_key.hpp"
+
+namespace shell {
+
+std::string content_key(std::string_view path) {
+  std::string key;
+  key.reserve(path.size() + 1);
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) {
+      end = path.size();
+    }
+    const std::string_view part = path.substr(start, end - start);
+    if (!part.empty() && part != ".") {
+      key.push_back('/');
+      key.append(part);
+    }
+    start = end + 1;
+  }
+  if (key.empty()) {
+    key.push_back('/');
+  }
+  return key;
+}
+
+}  // namespace shell

@@ -1,0 +1,36 @@
+#include "core/engine/browser_arguments.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BrowserArguments, ComposedExactly) {
+  struct Case {
+    const char* name;
+    shell::BrowserArgumentOptions options;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"defaults: features off, autoplay allowed",
+       {},
+       "--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "
+       "--autoplay-policy=no-user-gesture-required"},
+      {"autoplay not allowed",
+       {.own_arguments = std::nullopt, .autoplay_allowed = false},
+       "--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection"},
+      {"own list replaces everything",
+       {.own_arguments = "--lang=fr --foo", .autoplay_allowed = true},
+       "--lang=fr --foo"},
+      {"own list even without autoplay",
+       {.own_arguments = "--x", .autoplay_allowed = false},
+       "--x"},
+      {"an empty own list is still a list of its own",
+       {.own_arguments = "", .autoplay_allowed = true},
+       ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shell::compose_browser_arguments(c.options), c.expected) << c.name;
+  }
+}
+
+}  // namespace
