@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "json.hpp"
+#include "text/json.hpp"
 #include "url/url.hpp"
 
 int main(int argc, char** argv) {
@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
   std::ifstream file(argv[1], std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
-  const auto document = urlparse::parse_json(text.str());
-  const auto* items = document ? std::get_if<urlparse::JsonArray>(&document->data) : nullptr;
+  const auto document = text::parse_json(text.str());
+  const auto* items = document ? std::get_if<text::JsonArray>(&document->data) : nullptr;
   if (items == nullptr) {
     std::fprintf(stderr, "url_bench: cannot read %s\n", argv[1]);
     return 1;

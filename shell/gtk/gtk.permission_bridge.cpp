@@ -8,10 +8,10 @@
 #include <variant>
 
 #include "core/local_origin/local_origin.hpp"
-#include "core/page_requests/json_string.hpp"
 #include "core/page_requests/request_origin.hpp"
 #include "core/page_requests/request_refusal.hpp"
 #include "gtk.permission_scripts.hpp"
+#include "text/json_string.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -125,13 +125,13 @@ std::variant<MessageFault, std::string> request_name(JSCValue* request) {
     return MessageFault::name_not_string;
   }
   // Through the JSON form, so that a lone surrogate costs one character, not the rest of the
-  // name (see core/json_string).
+  // name (see text/json_string.hpp).
   char* literal = jsc_value_to_json(name.value, 0);
   if (literal == nullptr) {
     jsc_context_clear_exception(jsc_value_get_context(name.value));
     return MessageFault::unreadable;
   }
-  auto text = decode_json_string(literal);
+  auto text = text::decode_json_string(literal);
   g_free(literal);
   if (!text) {
     return MessageFault::unreadable;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -25,7 +25,7 @@ std::optional<std::string> convert(std::wstring_view text, DWORD flags) {
 }  // namespace
 
 std::optional<std::wstring> to_wide(std::string_view text) {
-  auto units = url::utf8_to_utf16(text);
+  auto units = text::utf8_to_utf16(text);
   if (!units) {
     return std::nullopt;
   }

@@ -9,7 +9,7 @@
 #include "core/app/semver.hpp"
 #include "startup_constants.hpp"
 #include "startup_step.hpp"
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const shell::EnvReading reading = shell::classify_env_bytes(bytes);
   const auto* present = std::get_if<shell::EnvPresent>(&reading);
-  require((present != nullptr) == url::is_valid_utf8(bytes));
+  require((present != nullptr) == text::is_valid_utf8(bytes));
   if (present != nullptr)
     require(present->value == bytes);
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "idna.hpp"
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::u32string domain;
   if (data[0] % 2 == 0) {
-    domain = url::decode_utf8(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    domain = text::decode_utf8(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   } else {
     for (std::size_t i = 1; i + 2 < size; i += 3) {
       domain.push_back(static_cast<char32_t>(data[i] | (data[i + 1] << 8) | (data[i + 2] << 16)));

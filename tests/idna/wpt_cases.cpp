@@ -3,12 +3,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "json.hpp"
+#include "text/json.hpp"
 
 namespace idna_test {
 namespace {
 
-std::expected<WptCase, std::string> read_case(const urlparse::JsonObject& object) {
+std::expected<WptCase, std::string> read_case(const text::JsonObject& object) {
   WptCase item;
   bool has_input = false;
   bool has_output = false;
@@ -36,17 +36,17 @@ std::expected<WptCase, std::string> read_case(const urlparse::JsonObject& object
 }  // namespace
 
 std::expected<std::vector<WptCase>, std::string> parse_wpt_cases(std::string_view json) {
-  auto document = urlparse::parse_json(json);
+  auto document = text::parse_json(json);
   if (!document) {
     return std::unexpected(document.error());
   }
-  const auto* items = std::get_if<urlparse::JsonArray>(&document->data);
+  const auto* items = std::get_if<text::JsonArray>(&document->data);
   if (!items) {
     return std::unexpected(std::string("expected an array"));
   }
   std::vector<WptCase> out;
   for (std::size_t i = 0; i < items->size(); ++i) {
-    const urlparse::JsonValue& item = (*items)[i];
+    const text::JsonValue& item = (*items)[i];
     if (item.as_string()) {
       continue;  // a comment
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "idna.hpp"
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 #include "wpt_cases.hpp"
 
 namespace {
@@ -21,7 +21,7 @@ bool is_forbidden_domain_code_point(char c) {
 }
 
 std::optional<std::string> host_from_domain(const std::string& input) {
-  std::u32string domain = url::decode_utf8(input);
+  std::u32string domain = text::decode_utf8(input);
   // The URL parser drops ASCII tabs and newlines anywhere in its input before it reads a host.
   std::erase_if(domain, [](char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; });
   auto ascii = url::idna::domain_to_ascii(domain);

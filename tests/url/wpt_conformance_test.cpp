@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "json.hpp"
+#include "text/json.hpp"
 #include "url/url.hpp"
 
 namespace {
 
-using urlparse::JsonObject;
-using urlparse::JsonValue;
+using text::JsonObject;
+using text::JsonValue;
 
 std::vector<JsonValue> load_tests(const std::string& name) {
   const std::string path = std::string(QIRO_URL_TEST_DATA) + "/" + name;
@@ -23,12 +23,12 @@ std::vector<JsonValue> load_tests(const std::string& name) {
   EXPECT_TRUE(file.good()) << "cannot open " << path;
   std::stringstream text;
   text << file.rdbuf();
-  auto document = urlparse::parse_json(text.str());
+  auto document = text::parse_json(text.str());
   EXPECT_TRUE(document.has_value()) << path << ": " << document.error();
   std::vector<JsonValue> tests;
   if (!document)
     return tests;
-  const auto* items = std::get_if<urlparse::JsonArray>(&document->data);
+  const auto* items = std::get_if<text::JsonArray>(&document->data);
   EXPECT_NE(items, nullptr) << path << " is not an array";
   if (items == nullptr)
     return tests;

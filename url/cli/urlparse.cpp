@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "json.hpp"
+#include "text/json.hpp"
 #include "url/url.hpp"
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 void append_field(std::string& out, std::string_view name, std::string_view value, bool first) {
   if (!first)
     out.push_back(',');
-  urlparse::append_json_string(out, name);
+  text::append_json_string(out, name);
   out.push_back(':');
-  urlparse::append_json_string(out, value);
+  text::append_json_string(out, value);
 }
 
 std::string error_line(std::string_view what) {
@@ -52,10 +52,10 @@ std::string result_line(const url::Url& u) {
 }
 
 std::string answer(std::string_view line) {
-  auto value = urlparse::parse_json(line);
+  auto value = text::parse_json(line);
   if (!value)
     return error_line(value.error());
-  const urlparse::JsonObject* object = value->as_object();
+  const text::JsonObject* object = value->as_object();
   if (object == nullptr)
     return error_line("expected an object with \"input\" and \"base\"");
   const auto input = object->find("input");

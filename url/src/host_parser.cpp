@@ -7,7 +7,8 @@
 #include "idna.hpp"
 #include "ip_address.hpp"
 #include "percent_encode.hpp"
-#include "url/utf8.hpp"
+#include "text/percent_decode.hpp"
+#include "text/utf8.hpp"
 
 namespace url::detail {
 namespace {
@@ -121,13 +122,13 @@ std::optional<Failure> parse_host(std::string_view input, bool is_opaque, Host& 
   if (!ascii_domain_to_ascii(input, ascii, &forbidden) || forbidden) {
     std::string decoded;
     if (input.find('%') != std::string_view::npos) {
-      decoded = percent_decode(input);
+      decoded = text::percent_decode(input);
       input = decoded;
     }
     if (!ascii_domain_to_ascii(input, ascii)) {
       // Percent-decoding can produce invalid UTF-8; it reads as U+FFFD, which domain-to-ASCII
       // rejects.
-      auto converted = idna::domain_to_ascii(decode_utf8(input), false);
+      auto converted = idna::domain_to_ascii(text::decode_utf8(input), false);
       if (!converted || converted->empty())
         return Failure::invalid_international_domain;
       ascii = std::move(*converted);

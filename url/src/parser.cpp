@@ -14,8 +14,8 @@
 #include "host_parser.hpp"
 #include "percent_encode.hpp"
 #include "scheme.hpp"
+#include "text/utf8.hpp"
 #include "url/url.hpp"
-#include "url/utf8.hpp"
 
 namespace url {
 namespace {
@@ -645,8 +645,8 @@ std::expected<Url, Failure> parse(std::string_view input, const Url* base) {
   const InputScan scan = scan_input(input);
   std::string decoded;
   std::string_view text = input;
-  if (scan.non_ascii && !is_valid_utf8(text)) {
-    decoded = utf8_lossy(text);
+  if (scan.non_ascii && !text::is_valid_utf8(text)) {
+    decoded = text::utf8_lossy(text);
     text = decoded;
   }
   while (!text.empty() && is_c0_control_or_space(text.front()))

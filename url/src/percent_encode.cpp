@@ -19,19 +19,4 @@ void append_percent_encoded(std::string& out, std::string_view bytes, const Enco
   out.append(bytes.data() + run, bytes.size() - run);
 }
 
-std::string percent_decode(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '%' && i + 2 < bytes.size() && is_ascii_hex_digit(bytes[i + 1]) &&
-        is_ascii_hex_digit(bytes[i + 2])) {
-      out.push_back(static_cast<char>(hex_value(bytes[i + 1]) * 16 + hex_value(bytes[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(bytes[i]);
-    }
-  }
-  return out;
-}
-
 }  // namespace url::detail

@@ -1,4 +1,4 @@
-// Percent-encode sets and the byte-level encode/decode helpers of the URL parser.
+// Percent-encode sets and the byte-level encode helpers of the URL parser.
 //
 // The parser works on UTF-8 bytes. Every set contains all code points above U+007E, so
 // UTF-8 percent-encoding a code point is the same as percent-encoding each of its bytes that is
@@ -59,9 +59,5 @@ constexpr int hex_value(char c) {
     return c - 'a' + 10;
   return c - 'A' + 10;
 }
-
-// Percent-decodes a byte sequence: "%XX" with two hex digits becomes that byte, anything else is
-// kept as it is.
-std::string percent_decode(std::string_view bytes);
 
 }  // namespace url::detail

@@ -2,8 +2,8 @@
 
 #include "core/local_origin/content_key.hpp"
 #include "core/local_origin/content_type.hpp"
-#include "core/local_origin/percent_decode.hpp"
-#include "url/utf8.hpp"
+#include "text/percent_decode.hpp"
+#include "text/utf8.hpp"
 
 #include <optional>
 
@@ -53,7 +53,7 @@ std::string local_request_path(std::string_view request_url) {
   if (rest.ends_with('/')) {
     rest.remove_suffix(1);
   }
-  std::string path = url::utf8_lossy(percent_decode(rest));
+  std::string path = text::utf8_lossy(text::percent_decode(rest));
   if (path.empty()) {
     return "index.html";
   }
@@ -78,8 +78,9 @@ LocalAnswer answer_local_request(const LocalContentTable& table, std::string_vie
     }
     // Pages are read as UTF-8. Without a content security policy nothing is rewritten, so a
     // valid page goes out byte for byte.
-    std::string body = ends_with_html(key) && !url::is_valid_utf8(*bytes) ? url::utf8_lossy(*bytes)
-                                                                          : std::move(*bytes);
+    std::string body = ends_with_html(key) && !text::is_valid_utf8(*bytes)
+                           ? text::utf8_lossy(*bytes)
+                           : std::move(*bytes);
     std::string type(content_type_for(path, body));
     return LocalAnswer{
         .status = 200,

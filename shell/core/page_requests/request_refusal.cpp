@@ -1,7 +1,7 @@
 #include "core/page_requests/request_refusal.hpp"
 
 #include "core/page_requests/request_name.hpp"
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace shell {
 namespace {
@@ -10,7 +10,7 @@ Refusal command_refusal(RefusalKind kind, std::string_view name) {
   std::string_view suffix = kind == RefusalKind::not_allowed ? " not allowed by ACL" : " not found";
   std::string text = "Command ";
   // Names from the engines are valid UTF-8 already; this keeps the text safe whatever came in.
-  text += url::utf8_lossy(name);
+  text += text::utf8_lossy(name);
   text += suffix;
   return {kind, std::move(text)};
 }

@@ -1,13 +1,13 @@
 #include "core/startup/env_reading.hpp"
 
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace shell {
 
 EnvReading classify_env_bytes(std::optional<std::string_view> raw) {
   if (!raw)
     return EnvAbsent{};
-  if (!url::is_valid_utf8(*raw))
+  if (!text::is_valid_utf8(*raw))
     return EnvNotUnicode{};
   return EnvPresent{std::string(*raw)};
 }
@@ -15,7 +15,7 @@ EnvReading classify_env_bytes(std::optional<std::string_view> raw) {
 EnvReading classify_env_utf16(std::optional<std::u16string_view> raw) {
   if (!raw)
     return EnvAbsent{};
-  auto text = url::utf16_to_utf8(*raw);
+  auto text = text::utf16_to_utf8(*raw);
   if (!text)
     return EnvNotUnicode{};
   return EnvPresent{std::move(*text)};

@@ -2,7 +2,7 @@
 // crash nor misbehave, and the answers keep their shape whatever comes in.
 #include <content_tree.hpp>
 #include <desktop_ui_content.hpp>
-#include <url/utf8.hpp>
+#include <text/utf8.hpp>
 #include "core/local_origin/content_sniff.hpp"
 #include "core/local_origin/content_type.hpp"
 #include "core/local_origin/local_answer.hpp"
@@ -20,7 +20,7 @@ void check(bool ok) {
 }
 
 bool is_utf8(std::string_view text) {
-  return url::utf8_lossy(text) == text;
+  return text::utf8_lossy(text) == text;
 }
 
 void check_shape(const shell::LocalAnswer& answer, std::string_view window) {

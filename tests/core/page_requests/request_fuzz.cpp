@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "core/page_requests/glob_pattern.hpp"
-#include "core/page_requests/json_string.hpp"
 #include "core/page_requests/permission_grant.hpp"
 #include "core/page_requests/request_origin.hpp"
 #include "core/page_requests/request_refusal.hpp"
-#include "url/utf8.hpp"
+#include "text/json_string.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ void require(bool condition) {
 }
 
 bool valid_utf8(std::string_view text) {
-  return url::utf8_lossy(text) == text;
+  return text::utf8_lossy(text) == text;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(valid_utf8(refusal.text));
     if (refusal.kind != shell::RefusalKind::no_channel) {
       std::string expected =
-          "Command " + url::utf8_lossy(input) +
+          "Command " + text::utf8_lossy(input) +
           (refusal.kind == shell::RefusalKind::not_found ? " not found" : " not allowed by ACL");
       require(refusal.text == expected);
       require(refusal.kind == shell::RefusalKind::not_allowed ||
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  if (auto text = shell::decode_json_string(input)) {
+  if (auto text = text::decode_json_string(input)) {
     require(valid_utf8(*text));
   }
 

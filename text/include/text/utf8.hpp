@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace url {
+namespace text {
 
 // One step of the Encoding Standard's UTF-8 decoder over the sequence that starts at `at`.
 // An ill-formed sequence gives U+FFFD with `valid` false and `length` covering its maximal
@@ -41,4 +41,4 @@ std::optional<std::u16string> utf8_to_utf16(std::string_view bytes);
 // The UTF-8 form of UTF-16 text, or nothing when it holds an unpaired surrogate.
 std::optional<std::string> utf16_to_utf8(std::u16string_view units);
 
-}  // namespace url
+}  // namespace text

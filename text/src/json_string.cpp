@@ -1,8 +1,8 @@
-#include "url/json_string.hpp"
+#include "text/json_string.hpp"
 
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
-namespace url {
+namespace text {
 namespace {
 
 // Four hex digits at `at`; -1 when they are not there.
@@ -105,4 +105,16 @@ std::expected<std::string, JsonStringError> read_json_string(std::string_view te
   }
 }
 
-}  // namespace url
+std::optional<std::string> decode_json_string(std::string_view literal) {
+  std::size_t end = 0;
+  auto text = read_json_string(literal, end);
+  if (!text || end != literal.size()) {
+    return std::nullopt;
+  }
+  // Escapes always decode to well-formed UTF-8 that starts with a leading byte, so no escape can
+  // complete or split an ill-formed run of raw bytes: replacing over the whole text gives the
+  // same as replacing run by run.
+  return utf8_lossy(*text);
+}
+
+}  // namespace text

@@ -1,4 +1,5 @@
-// The small JSON subset that urlparse speaks: one value per line in, one object per line out.
+// A small JSON reader of whole values and a writer of string literals: urlparse speaks JSON
+// lines with them, and the tests read their JSON data with them.
 #pragma once
 
 #include <expected>
@@ -10,14 +11,14 @@
 #include <variant>
 #include <vector>
 
-namespace urlparse {
+namespace text {
 
 struct JsonValue;
 using JsonObject = std::map<std::string, JsonValue, std::less<>>;
 using JsonArray = std::vector<JsonValue>;
 
 struct JsonValue {
-  // Numbers are kept as their source text: urlparse never computes with them.
+  // Numbers are kept as their source text: no reader of ours computes with them.
   struct Number {
     std::string text;
   };
@@ -29,7 +30,7 @@ struct JsonValue {
 };
 
 // Parses one JSON text (RFC 8259). Strings come out as UTF-8; a \u escape of a lone surrogate
-// becomes U+FFFD, and bytes that are not valid UTF-8 pass through for the URL parser to replace.
+// becomes U+FFFD, and bytes that are not valid UTF-8 pass through for the caller to replace.
 // The error says what is wrong and at which byte.
 std::expected<JsonValue, std::string> parse_json(std::string_view text);
 
@@ -37,4 +38,4 @@ std::expected<JsonValue, std::string> parse_json(std::string_view text);
 // everything else as it is.
 void append_json_string(std::string& out, std::string_view text);
 
-}  // namespace urlparse
+}  // namespace text

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "core/page_requests/json_string.hpp"
+#include "text/json_string.hpp"
 
-namespace shell {
+namespace text {
 namespace {
 
 using namespace std::string_literals;
@@ -55,4 +55,4 @@ TEST(JsonString, DecodesLiterals) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace text

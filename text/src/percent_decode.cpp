@@ -1,6 +1,6 @@
-#include "core/local_origin/percent_decode.hpp"
+#include "text/percent_decode.hpp"
 
-namespace shell {
+namespace text {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::string percent_decode(std::string_view input) {
   return out;
 }
 
-}  // namespace shell
+}  // namespace text

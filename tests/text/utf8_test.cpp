@@ -1,4 +1,4 @@
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace url {
+namespace text {
 namespace {
 
 using namespace std::string_view_literals;
@@ -116,4 +116,4 @@ TEST(Utf8ToUtf16, RefusesMalformedText) {
 }
 
 }  // namespace
-}  // namespace url
+}  // namespace text

@@ -1,9 +1,9 @@
-// The JSON reader and writer of urlparse.
+// The JSON reader and writer.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "json.hpp"
+#include "text/json.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ const StringCase string_cases[] = {
 
 TEST(Json, Strings) {
   for (const auto& c : string_cases) {
-    const auto value = urlparse::parse_json(c.json);
+    const auto value = text::parse_json(c.json);
     ASSERT_TRUE(value.has_value()) << c.json << ": " << value.error();
     ASSERT_NE(value->as_string(), nullptr) << c.json;
     EXPECT_EQ(*value->as_string(), c.text) << c.json;
@@ -38,8 +38,7 @@ TEST(Json, Strings) {
 }
 
 TEST(Json, ObjectsOfTheInputLines) {
-  const auto value =
-      urlparse::parse_json(R"( {"input": "a", "base": null, "n": [1, -2.5e3, true]} )");
+  const auto value = text::parse_json(R"( {"input": "a", "base": null, "n": [1, -2.5e3, true]} )");
   ASSERT_TRUE(value.has_value()) << value.error();
   const auto* object = value->as_object();
   ASSERT_NE(object, nullptr);
@@ -70,7 +69,7 @@ TEST(Json, MalformedTextIsAnError) {
       "{'a': 1}",
   };
   for (const char* text : bad) {
-    const auto value = urlparse::parse_json(text);
+    const auto value = text::parse_json(text);
     EXPECT_FALSE(value.has_value()) << text;
     if (!value) {
       EXPECT_NE(value.error().find("invalid JSON at byte"), std::string::npos);
@@ -80,15 +79,15 @@ TEST(Json, MalformedTextIsAnError) {
 
 TEST(Json, DeepNestingIsRefusedNotOverflowed) {
   const std::string deep(100000, '[');
-  EXPECT_FALSE(urlparse::parse_json(deep).has_value());
+  EXPECT_FALSE(text::parse_json(deep).has_value());
 }
 
 TEST(Json, WriterEscapesAndRoundTrips) {
   const std::string text = std::string("q\"b\\s\x01\x7F\n\xC3\xA9", 10);
   std::string out;
-  urlparse::append_json_string(out, text);
+  text::append_json_string(out, text);
   EXPECT_EQ(out, "\"q\\\"b\\\\s\\u0001\\u007f\\n\xC3\xA9\"");
-  const auto back = urlparse::parse_json(out);
+  const auto back = text::parse_json(out);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back->as_string(), text);
 }

@@ -1,13 +1,13 @@
-#include "json.hpp"
+#include "text/json.hpp"
 
 #include <cstddef>
 
-#include "url/json_string.hpp"
+#include "text/json_string.hpp"
 
-namespace urlparse {
+namespace text {
 namespace {
 
-// Deep nesting is valid JSON but nothing urlparse reads needs it; the cap keeps the recursive
+// Deep nesting is valid JSON but nothing we read needs it; the cap keeps the recursive
 // reader's stack bounded for hostile input.
 constexpr int max_depth = 64;
 
@@ -168,7 +168,7 @@ class Reader {
   }
 
   std::expected<std::string, std::string> parse_string() {
-    auto text = url::read_json_string(text_, pos_);
+    auto text = read_json_string(text_, pos_);
     if (!text) {
       pos_ = text.error().at;
       return fail(text.error().what);
@@ -220,4 +220,4 @@ void append_json_string(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-}  // namespace urlparse
+}  // namespace text

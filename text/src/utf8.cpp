@@ -1,6 +1,6 @@
-#include "url/utf8.hpp"
+#include "text/utf8.hpp"
 
-namespace url {
+namespace text {
 
 Utf8Step decode_utf8_step(std::string_view bytes, std::size_t at) {
   const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -150,4 +150,4 @@ std::optional<std::string> utf16_to_utf8(std::u16string_view units) {
   return out;
 }
 
-}  // namespace url
+}  // namespace text
