@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "backend/platform.hpp"
+#include "core/startup/run_ending.hpp"
 #include "shell/builder.hpp"
 
 namespace shell {

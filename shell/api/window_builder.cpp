@@ -1,6 +1,6 @@
 #include "shell/window_builder.hpp"
 
-#include "backend/platform.hpp"
+#include "api/running_app.hpp"
 
 namespace shell {
 
@@ -23,14 +23,8 @@ WindowBuilder& WindowBuilder::min_inner_size(double width, double height) {
 }
 
 std::expected<Window, Error> WindowBuilder::build() && {
-  backend::Platform& platform = app_->platform();
-  const std::vector<std::string> open = platform.window_labels();
-  if (auto checked = check_window_spec(spec_, open); !checked) {
-    return std::unexpected(checked.error());
-  }
-  if (auto created = platform.create_window(spec_); !created) {
-    return std::unexpected(created.error());
-  }
+  if (auto opened = app_->running().open_window(spec_); !opened)
+    return std::unexpected(opened.error());
   return Window(spec_.label);
 }
 

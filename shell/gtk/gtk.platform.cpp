@@ -1,8 +1,8 @@
 #include "gtk.platform.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/local_origin/local_origin.hpp"
 #include "gtk.window.hpp"
 
 namespace shell::gtk {
@@ -10,14 +10,25 @@ namespace shell::gtk {
 GtkPlatform::GtkPlatform(const AppContext& context) : context_(context) {}
 
 GtkPlatform::~GtkPlatform() {
-  destroy_all_windows();
+  // Windows still open when the platform goes are no longer reported to anyone.
+  events_.reset();
+  const std::vector<NativeWindow> open = windows_;
+  for (const NativeWindow& each : open)
+    gtk_window_destroy(each.window);
   release_webview_environment(webview_environment_);
   if (loop_ != nullptr)
     g_main_loop_unref(loop_);
 }
 
-std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec) {
-  auto webview = create_webview(webview_environment_, context_, spec);
+std::string_view GtkPlatform::local_origin() const {
+  // The scheme base without its final "/".
+  std::string_view base = local_scheme_base;
+  return base.substr(0, base.size() - 1);
+}
+
+std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec,
+                                                      backend::WebViewHooks hooks) {
+  auto webview = create_webview(webview_environment_, context_, spec, std::move(hooks));
   if (!webview)
     return std::unexpected(webview.error());
   GtkWindow* window = create_gtk_window(spec, GTK_WIDGET(*webview));
@@ -27,30 +38,21 @@ std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec) {
   return {};
 }
 
-std::vector<std::string> GtkPlatform::window_labels() const {
-  std::vector<std::string> labels;
-  labels.reserve(windows_.size());
-  for (const OpenWindow& open : windows_)
-    labels.push_back(open.label);
-  return labels;
+void GtkPlatform::destroy_window(std::string_view label) {
+  const auto found = std::ranges::find(windows_, label, &NativeWindow::label);
+  if (found != windows_.end())
+    gtk_window_destroy(found->window);
 }
 
-void GtkPlatform::on_window_destroyed(GtkWidget* widget, gpointer self) {
-  static_cast<GtkPlatform*>(self)->forget_window(GTK_WINDOW(widget));
-}
-
-void GtkPlatform::forget_window(GtkWindow* window) {
-  std::erase_if(windows_, [window](const OpenWindow& open) { return open.window == window; });
-  // The last window gone ends the application, unless something else ended it already.
-  if (windows_.empty() && !ending_)
-    end_loop(Exited{0});
-}
-
-void GtkPlatform::destroy_all_windows() {
-  // Destroying a window runs forget_window, which edits the list: work on a copy.
-  const std::vector<OpenWindow> open = windows_;
-  for (const OpenWindow& each : open)
-    gtk_window_destroy(each.window);
+void GtkPlatform::on_window_destroyed(GtkWidget* widget, gpointer self_pointer) {
+  auto* self = static_cast<GtkPlatform*>(self_pointer);
+  const auto found = std::ranges::find(self->windows_, GTK_WINDOW(widget), &NativeWindow::window);
+  if (found == self->windows_.end())
+    return;
+  const std::string label = found->label;
+  self->windows_.erase(found);
+  if (self->events_ && self->events_->window_destroyed)
+    self->events_->window_destroyed(label);
 }
 
 }  // namespace shell::gtk

@@ -6,10 +6,11 @@
 #include <gtk/gtk.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/platform.hpp"
-#include "gtk.webview.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 
@@ -20,28 +21,28 @@ class GtkPlatform final : public backend::Platform {
   GtkPlatform(const GtkPlatform&) = delete;
   GtkPlatform& operator=(const GtkPlatform&) = delete;
 
-  Ending run_loop(std::move_only_function<std::optional<Fatal>()> on_start) override;
-  std::expected<void, Error> create_window(const WindowSpec& spec) override;
-  std::vector<std::string> window_labels() const override;
+  std::string_view local_origin() const override;
+  void run_loop(backend::LoopEvents events) override;
+  void quit_loop() override;
+  std::expected<void, Error> create_window(const WindowSpec& spec,
+                                           backend::WebViewHooks hooks) override;
+  void destroy_window(std::string_view label) override;
 
  private:
-  struct OpenWindow {
+  struct NativeWindow {
     std::string label;
     GtkWindow* window;
   };
 
   static gboolean on_loop_started(gpointer self);
   static void on_window_destroyed(GtkWidget* widget, gpointer self);
-  void forget_window(GtkWindow* window);
-  void end_loop(Ending ending);
-  void destroy_all_windows();
 
   const AppContext& context_;
   WebviewEnvironment webview_environment_;
   GMainLoop* loop_ = nullptr;
-  std::move_only_function<std::optional<Fatal>()> on_start_;
-  std::vector<OpenWindow> windows_;
-  std::optional<Ending> ending_;
+  // Set while the loop runs.
+  std::optional<backend::LoopEvents> events_;
+  std::vector<NativeWindow> windows_;
 };
 
 }  // namespace shell::gtk

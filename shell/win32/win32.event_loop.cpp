@@ -10,33 +10,27 @@ constexpr UINT kStartMessage = WM_APP + 1;
 
 }  // namespace
 
-Ending Win32Platform::run_loop(std::move_only_function<std::optional<Fatal>()> on_start) {
-  ending_.reset();
-  looping_ = true;
+void Win32Platform::run_loop(backend::LoopEvents events) {
+  events_ = std::move(events);
   MSG message{};
   // Makes sure the thread has a message queue before posting to it.
   PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   PostThreadMessageW(GetCurrentThreadId(), kStartMessage, 0, 0);
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kStartMessage) {
-      auto start = std::move(on_start);
-      if (std::optional<Fatal> fatal = start()) {
-        end_loop(std::move(*fatal));
+      if (events_ && events_->started) {
+        auto started = std::move(events_->started);
+        started();
       }
       continue;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  looping_ = false;
-  return ending_.value_or(Exited{0});
+  events_.reset();
 }
 
-void Win32Platform::end_loop(Ending ending) {
-  if (!ending_) {
-    ending_ = std::move(ending);
-  }
-  destroy_all_windows();
+void Win32Platform::quit_loop() {
   PostQuitMessage(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/local_origin/local_origin.hpp"
 #include "win32/win32.icon.hpp"
 #include "win32/win32.webview.hpp"
 #include "win32/win32.window.hpp"
@@ -17,7 +18,13 @@ Win32Platform::Win32Platform(const AppContext& context, RuntimeCheck runtime)
 }
 
 Win32Platform::~Win32Platform() {
-  destroy_all_windows();
+  // Windows still open when the platform goes are no longer reported to anyone.
+  events_.reset();
+  std::vector<HWND> open;
+  for (const auto& each : windows_)
+    open.push_back(each->window);
+  for (HWND window : open)
+    DestroyWindow(window);
   if (icon_big_ != nullptr) {
     DestroyIcon(icon_big_);
   }
@@ -26,18 +33,23 @@ Win32Platform::~Win32Platform() {
   }
 }
 
-std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec) {
+std::string_view Win32Platform::local_origin() const {
+  return local_http_origin;
+}
+
+std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec,
+                                                        backend::WebViewHooks hooks) {
   // Everything that can fail without a window comes first (data folder, runtime, dialog), so a
   // failure leaves no window behind.
   auto options = prepare_engine_options(context_, runtime_);
   if (!options) {
     return std::unexpected(options.error());
   }
-  auto open = std::make_unique<OpenWindow>();
+  auto open = std::make_unique<NativeWindow>();
   open->label = spec.label;
   open->min_inner_size = spec.min_inner_size;
   // Registered before the window exists: creation already sends WM_GETMINMAXINFO.
-  OpenWindow* record = open.get();
+  NativeWindow* record = open.get();
   windows_.push_back(std::move(open));
   auto window = create_top_level_window(spec, this, record);
   if (!window) {
@@ -52,28 +64,24 @@ std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec) 
   ShowWindow(record->window, SW_SHOWNORMAL);
   SetForegroundWindow(record->window);
   SetFocus(record->window);
-  auto engine = start_engine(context_, spec, *options, record->window);
+  auto engine = start_engine(spec, *options, std::move(hooks), record->window);
   if (!engine) {
-    // The window goes again; forget_window must not take this for the last window closing.
-    const bool was_looping = looping_;
-    looping_ = false;
+    // The window goes again; it never counted as open.
     DestroyWindow(record->window);
-    looping_ = was_looping;
     return std::unexpected(engine.error());
   }
   record->engine = std::move(*engine);
   return {};
 }
 
-std::vector<std::string> Win32Platform::window_labels() const {
-  std::vector<std::string> labels;
-  for (const auto& open : windows_) {
-    labels.push_back(open->label);
-  }
-  return labels;
+void Win32Platform::destroy_window(std::string_view label) {
+  const auto found = std::ranges::find(
+      windows_, label, [](const auto& each) -> std::string_view { return each->label; });
+  if (found != windows_.end())
+    DestroyWindow((*found)->window);
 }
 
-Win32Platform::OpenWindow* Win32Platform::find(HWND window) {
+Win32Platform::NativeWindow* Win32Platform::find(HWND window) {
   for (const auto& open : windows_) {
     if (open->window == window) {
       return open.get();
@@ -83,22 +91,14 @@ Win32Platform::OpenWindow* Win32Platform::find(HWND window) {
 }
 
 void Win32Platform::forget_window(HWND window) {
-  std::erase_if(windows_, [window](const auto& open) { return open->window == window; });
-  // The last window gone ends the application, unless something else ended it already.
-  if (looping_ && windows_.empty() && !ending_) {
-    end_loop(Exited{0});
-  }
-}
-
-void Win32Platform::destroy_all_windows() {
-  // Destroying a window runs forget_window, which edits the list: work on the handles.
-  std::vector<HWND> open;
-  for (const auto& each : windows_) {
-    open.push_back(each->window);
-  }
-  for (HWND window : open) {
-    DestroyWindow(window);
-  }
+  const auto found =
+      std::ranges::find(windows_, window, [](const auto& each) { return each->window; });
+  if (found == windows_.end())
+    return;
+  const std::string label = (*found)->label;
+  windows_.erase(found);
+  if (events_ && events_->window_destroyed)
+    events_->window_destroyed(label);
 }
 
 }  // namespace shell::win32

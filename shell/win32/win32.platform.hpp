@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/platform.hpp"
@@ -26,31 +27,32 @@ class Win32Platform final : public backend::Platform {
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
 
-  Ending run_loop(std::move_only_function<std::optional<Fatal>()> on_start) override;
-  std::expected<void, Error> create_window(const WindowSpec& spec) override;
-  std::vector<std::string> window_labels() const override;
+  std::string_view local_origin() const override;
+  void run_loop(backend::LoopEvents events) override;
+  void quit_loop() override;
+  std::expected<void, Error> create_window(const WindowSpec& spec,
+                                           backend::WebViewHooks hooks) override;
+  void destroy_window(std::string_view label) override;
 
-  // Called by the window procedure.
-  struct OpenWindow {
+  // What the window procedure needs of a window.
+  struct NativeWindow {
     std::string label;
     HWND window = nullptr;
     std::optional<LogicalSize> min_inner_size;
     std::unique_ptr<Engine> engine;
   };
-  OpenWindow* find(HWND window);
+  NativeWindow* find(HWND window);
+  // The window procedure's WM_DESTROY: the window and its engine go, and the loop hears of it.
   void forget_window(HWND window);
 
  private:
-  void end_loop(Ending ending);
-  void destroy_all_windows();
-
   const AppContext& context_;
   RuntimeCheck runtime_;
   HICON icon_big_ = nullptr;
   HICON icon_small_ = nullptr;
-  std::vector<std::unique_ptr<OpenWindow>> windows_;
-  std::optional<Ending> ending_;
-  bool looping_ = false;
+  std::vector<std::unique_ptr<NativeWindow>> windows_;
+  // Set while the loop runs.
+  std::optional<backend::LoopEvents> events_;
 };
 
 }  // namespace shell::win32

@@ -3,16 +3,13 @@
 #include "core/engine/browser_arguments.hpp"
 #include "core/engine/runtime_discovery.hpp"
 #include "core/engine/runtime_missing.hpp"
-#include "core/local_origin/local_origin.hpp"
-#include "core/local_origin/window_origin.hpp"
-#include "core/page_requests/request_refusal.hpp"
 #include "core/profile/data_folder.hpp"
 #include "core/profile/data_folder_creation.hpp"
-#include "win32/known_folder.hpp"
-#include "win32/runtime_loader.hpp"
-#include "win32/runtime_missing_dialog.hpp"
-#include "win32/user_language.hpp"
-#include "win32/wide_text.hpp"
+#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/win32.runtime_missing_dialog.hpp"
+#include "win32/windows.known_folder.hpp"
+#include "win32/windows.user_language.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -70,27 +67,11 @@ std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& con
   return options;
 }
 
-std::expected<std::unique_ptr<Engine>, Error> start_engine(const AppContext& context,
-                                                           const WindowSpec& spec,
+std::expected<std::unique_ptr<Engine>, Error> start_engine(const WindowSpec& spec,
                                                            const EngineOptions& options,
+                                                           backend::WebViewHooks hooks,
                                                            HWND window) {
   std::unique_ptr<Engine> engine = make_engine();
-  EngineHooks hooks;
-  // Both hooks hold only what lives as long as the platform: the context and copies.
-  hooks.local_request = [table = &context.local_content,
-                         origin = window_origin(spec.external_url)](std::string_view url) {
-    return answer_local_request(*table, url, origin);
-  };
-  hooks.page_request = [grant = &context.permissions.grant,
-                        label = spec.label](const PageRequest& request) {
-    if (const auto* fault = std::get_if<MessageFault>(&request.name)) {
-      return refuse_message(*fault);
-    }
-    const RequestCaller caller{
-        classify_request_origin(local_http_origin, request.web_view_url, request.frame), label,
-        label};
-    return judge_request(*grant, std::get<std::string>(request.name), caller);
-  };
   if (auto created = engine->create(window, options, std::move(hooks)); !created) {
     return std::unexpected(created.error());
   }

@@ -22,11 +22,11 @@ namespace shell::win32 {
 std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& context,
                                                            const RuntimeCheck& runtime);
 
-// Creates the engine in `window` with the hooks for the local origin and page requests, and
-// navigates to the window's external address.
-std::expected<std::unique_ptr<Engine>, Error> start_engine(const AppContext& context,
-                                                           const WindowSpec& spec,
+// Creates the engine in `window`, whose events go to `hooks`, and navigates to the window's
+// external address.
+std::expected<std::unique_ptr<Engine>, Error> start_engine(const WindowSpec& spec,
                                                            const EngineOptions& options,
+                                                           backend::WebViewHooks hooks,
                                                            HWND window);
 
 }  // namespace shell::win32

@@ -1,8 +1,9 @@
 #include "win32/win32.window.hpp"
 
 #include <cstdio>
-#include "win32/os_error_text.hpp"
-#include "win32/wide_text.hpp"
+#include "win32/windows.error_text.hpp"
+#include "win32/windows.proc_address.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -11,20 +12,9 @@ constexpr wchar_t kWindowClass[] = L"qiro.shell.window";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kExStyle = 0;
 
-template <typename Function>
-Function find(const wchar_t* module, const char* name) {
-  HMODULE handle = GetModuleHandleW(module);
-  if (handle == nullptr) {
-    handle = LoadLibraryW(module);
-  }
-  return handle == nullptr
-             ? nullptr
-             : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
-}
-
 struct Creation {
   Win32Platform* platform;
-  Win32Platform::OpenWindow* record;
+  Win32Platform::NativeWindow* record;
 };
 
 // Windows sends WM_GETMINMAXINFO before WM_NCCREATE, so while CreateWindowExW runs the window
@@ -50,7 +40,7 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
     return DefWindowProcW(window, message, wparam, lparam);
   }
   Win32Platform* platform = platform_of(window);
-  Win32Platform::OpenWindow* open = platform != nullptr ? platform->find(window) : nullptr;
+  Win32Platform::NativeWindow* open = platform != nullptr ? platform->find(window) : nullptr;
   if (open == nullptr && creating != nullptr && GetWindowLongPtrW(window, GWLP_USERDATA) == 0) {
     open = creating->record;
   }
@@ -124,7 +114,7 @@ UINT primary_monitor_dpi() {
   using GetDpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
   constexpr int kEffectiveDpi = 0;
   HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  if (auto get_dpi = find<GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor")) {
+  if (auto get_dpi = find_export<GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor")) {
     UINT x = 0;
     UINT y = 0;
     if (SUCCEEDED(get_dpi(primary, kEffectiveDpi, &x, &y)) && x > 0) {
@@ -141,7 +131,7 @@ UINT primary_monitor_dpi() {
 
 UINT window_dpi(HWND window) {
   using GetDpiForWindow = UINT(WINAPI*)(HWND);
-  if (auto get_dpi = find<GetDpiForWindow>(L"user32.dll", "GetDpiForWindow")) {
+  if (auto get_dpi = find_export<GetDpiForWindow>(L"user32.dll", "GetDpiForWindow")) {
     if (const UINT dpi = get_dpi(window); dpi > 0) {
       return dpi;
     }
@@ -152,7 +142,8 @@ UINT window_dpi(HWND window) {
 SIZE window_size_for_client(PhysicalSize client, DWORD style, DWORD ex_style, UINT dpi) {
   using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   RECT frame{0, 0, client.width, client.height};
-  static const auto adjust_for_dpi = find<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
+  static const auto adjust_for_dpi =
+      find_export<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
   if (adjust_for_dpi == nullptr || !adjust_for_dpi(&frame, style, FALSE, ex_style, dpi)) {
     AdjustWindowRectEx(&frame, style, FALSE, ex_style);
   }
@@ -160,7 +151,7 @@ SIZE window_size_for_client(PhysicalSize client, DWORD style, DWORD ex_style, UI
 }
 
 std::expected<HWND, Error> create_top_level_window(const WindowSpec& spec, Win32Platform* platform,
-                                                   Win32Platform::OpenWindow* record) {
+                                                   Win32Platform::NativeWindow* record) {
   if (auto registered = register_window_class(); !registered) {
     return std::unexpected(registered.error());
   }

@@ -15,7 +15,7 @@ namespace shell::win32 {
 // Creates the window (not yet shown) at the system's default position, with a client area of
 // spec.inner_size logical pixels.
 std::expected<HWND, Error> create_top_level_window(const WindowSpec& spec, Win32Platform* platform,
-                                                   Win32Platform::OpenWindow* record);
+                                                   Win32Platform::NativeWindow* record);
 
 // The window's frame for a client area of `client` physical pixels at `dpi`.
 SIZE window_size_for_client(PhysicalSize client, DWORD style, DWORD ex_style, UINT dpi);

@@ -12,41 +12,55 @@
 namespace shell {
 namespace {
 
+class RecordingPlatform;
+
 struct Record {
   std::vector<std::string> events;
   std::vector<WindowSpec> created;
   std::optional<Error> create_error;
+  std::vector<backend::WebViewHooks> hooks;
+  int quits = 0;
   bool destroyed = false;
+  RecordingPlatform* platform = nullptr;
 };
 
 class RecordingPlatform final : public backend::Platform {
  public:
-  explicit RecordingPlatform(Record& record) : record_(record) {}
+  explicit RecordingPlatform(Record& record) : record_(record) { record_.platform = this; }
   ~RecordingPlatform() override { record_.destroyed = true; }
 
-  Ending run_loop(std::move_only_function<std::optional<Fatal>()> on_start) override {
+  std::string_view local_origin() const override { return "test://local"; }
+
+  void run_loop(backend::LoopEvents events) override {
     record_.events.push_back("loop");
-    std::optional<Fatal> fatal = on_start();
+    events_ = std::move(events);
+    events_.started();
     record_.events.push_back("loop ends");
-    if (fatal)
-      return *fatal;
-    return Exited{0};
   }
 
-  std::expected<void, Error> create_window(const WindowSpec& spec) override {
+  void quit_loop() override { ++record_.quits; }
+
+  std::expected<void, Error> create_window(const WindowSpec& spec,
+                                           backend::WebViewHooks hooks) override {
     if (record_.create_error)
       return std::unexpected(*record_.create_error);
     record_.created.push_back(spec);
-    labels_.push_back(spec.label);
+    record_.hooks.push_back(std::move(hooks));
     record_.events.push_back("window " + spec.label);
     return {};
   }
 
-  std::vector<std::string> window_labels() const override { return labels_; }
+  void destroy_window(std::string_view label) override {
+    record_.events.push_back("destroy " + std::string(label));
+    events_.window_destroyed(label);
+  }
+
+  // The user closes a window.
+  void close(std::string_view label) { events_.window_destroyed(label); }
 
  private:
   Record& record_;
-  std::vector<std::string> labels_;
+  backend::LoopEvents events_;
 };
 
 PlatformFactory recording(Record& record) {
@@ -92,7 +106,7 @@ TEST(RunOrder, StepRunsOnceInsideTheLoopAfterConfiguredWindows) {
   Builder builder;
   builder.setup([&](App& app) -> std::expected<void, Error> {
     ++runs;
-    seen_by_step = app.platform().window_labels();
+    seen_by_step = app.window_labels();
     record.events.push_back("step");
     WindowBuilder window(app, "main", address("ops.example.org"));
     window.title("QIRO ops").inner_size(1440, 960).min_inner_size(1024, 700);
@@ -224,6 +238,113 @@ TEST(RunOrder, BuildChecksTheSpecBeforeTheBackendSeesIt) {
   EXPECT_FALSE(results[3]);
   ASSERT_EQ(record.created.size(), 1u);
   EXPECT_EQ(record.created[0].external_url, address("a.example"));
+}
+
+TEST(WindowList, TheLastWindowClosedEndsTheApplicationOnce) {
+  Record record;
+  std::vector<std::string> after_first_close;
+  int quits_after_first_close = -1;
+  Builder builder;
+  builder.setup([&](App& app) -> std::expected<void, Error> {
+    for (const char* label : {"a", "b"}) {
+      if (auto built = WindowBuilder(app, label, address("a.example")).build(); !built)
+        return std::unexpected(built.error());
+    }
+    record.platform->close("a");
+    after_first_close = app.window_labels();
+    quits_after_first_close = record.quits;
+    // A window that never counted as open (its creation failed) changes nothing.
+    record.platform->close("never-opened");
+    record.platform->close("b");
+    return {};
+  });
+  auto ended = run_with(std::move(builder), AppContext{}, recording(record));
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(*ended, Ending(Exited{0}));
+  EXPECT_EQ(after_first_close, (std::vector<std::string>{"b"}));
+  EXPECT_EQ(quits_after_first_close, 0);
+  EXPECT_EQ(record.quits, 1);
+}
+
+TEST(WindowList, AFatalEndDestroysTheOpenWindowsAndKeepsItsText) {
+  Record record;
+  Builder builder;
+  builder.setup([](App& app) -> std::expected<void, Error> {
+    for (const char* label : {"a", "b"}) {
+      if (auto built = WindowBuilder(app, label, address("a.example")).build(); !built)
+        return std::unexpected(built.error());
+    }
+    return std::unexpected(Error{ErrorKind::invalid_input, "late"});
+  });
+  auto ended = run_with(std::move(builder), AppContext{}, recording(record));
+  ASSERT_TRUE(ended);
+  // The destroyed windows leave none open, which must not turn the failure into a normal end.
+  EXPECT_EQ(*ended,
+            Ending(Fatal{"Failed to setup app: error encountered during setup hook: late"}));
+  EXPECT_EQ(record.events, (std::vector<std::string>{"platform", "loop", "window a", "window b",
+                                                     "destroy a", "destroy b", "loop ends"}));
+  EXPECT_EQ(record.quits, 1);
+}
+
+TEST(WebViewHooks, PageRequestsAreJudgedAgainstTheBackendsLocalOrigin) {
+  Record record;
+  Builder builder;
+  builder.setup([](App& app) -> std::expected<void, Error> {
+    if (auto built = WindowBuilder(app, "main", address("ops.example.org")).build(); !built)
+      return std::unexpected(built.error());
+    return {};
+  });
+  ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
+  ASSERT_EQ(record.hooks.size(), 1u);
+  const backend::WebViewHooks& hooks = record.hooks[0];
+
+  struct Case {
+    backend::PageRequest request;
+    std::string text;
+  };
+  const Case cases[] = {
+      // The recording backend serves its local content at test://local.
+      {{FrameReport{true, "test://local", "test://local/"}, "test://local/", std::string("own")},
+       "Command own not found"},
+      {{FrameReport{true, "https://ops.example.org", "https://ops.example.org/"},
+        "https://ops.example.org/", std::string("own")},
+       "Command own not allowed by ACL"},
+      // Another backend's local origin is just another site here.
+      {{FrameReport{true, "qiro://localhost", "qiro://localhost/"}, "qiro://localhost/",
+        std::string("own")},
+       "Command own not allowed by ACL"},
+      {{FrameReport{true, "test://local", "test://local/"}, "test://local/",
+        MessageFault::name_missing},
+       refuse_message(MessageFault::name_missing).text},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(hooks.page_request(c.request).text, c.text) << c.request.web_view_url;
+}
+
+TEST(WebViewHooks, LocalAnswersCarryTheWindowsOrigin) {
+  Record record;
+  Builder builder;
+  builder.setup([](App& app) -> std::expected<void, Error> {
+    url::Url start = address("ops.example.org");
+    start.port = 8443;
+    if (auto built = WindowBuilder(app, "main", start).build(); !built)
+      return std::unexpected(built.error());
+    return {};
+  });
+  ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
+  ASSERT_EQ(record.hooks.size(), 1u);
+  // The context has no pages, so the answer is the not-found one; its origin header still
+  // names the window.
+  const LocalAnswer answer = record.hooks[0].local_request("test://local/x");
+  EXPECT_EQ(answer.status, 500);
+  bool found = false;
+  for (const HttpHeader& header : answer.headers) {
+    if (header.name == "Access-Control-Allow-Origin") {
+      EXPECT_EQ(header.value, "https://ops.example.org:8443");
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -1,26 +1,28 @@
 // The application handle: what the start-up step receives and builds windows with.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/app/app_context.hpp"
 
 namespace shell {
 
-namespace backend {
-class Platform;
-}
+class RunningApp;
 
 class App {
  public:
   // Made by the shell for the running application; the handle does not own it.
-  App(backend::Platform& platform, const AppContext& context)
-      : platform_(&platform), context_(&context) {}
+  explicit App(RunningApp& running) : running_(&running) {}
 
-  const AppContext& context() const { return *context_; }
-  backend::Platform& platform() const { return *platform_; }
+  const AppContext& context() const;
+  // The labels of the windows that are open now, oldest first.
+  const std::vector<std::string>& window_labels() const;
+
+  RunningApp& running() const { return *running_; }
 
  private:
-  backend::Platform* platform_;
-  const AppContext* context_;
+  RunningApp* running_;
 };
 
 }  // namespace shell

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "win32/wide_text.hpp"
 #include "win32/win32.engine.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -38,7 +38,7 @@ std::string text(const std::wstring& value) {
 class StandInEngine final : public Engine {
  public:
   std::expected<void, Error> create(HWND parent, const EngineOptions& options,
-                                    EngineHooks hooks) override {
+                                    backend::WebViewHooks hooks) override {
     parent_ = parent;
     record("runtime_folder " + text(options.runtime_folder));
     record("user_data_folder " + text(options.user_data_folder));
@@ -73,7 +73,7 @@ class StandInEngine final : public Engine {
       record("local_answer " + std::to_string(answer.status) + " " + type);
     }
     if (hooks.page_request) {
-      PageRequest request;
+      backend::PageRequest request;
       request.frame = FrameReport{true, "https://a.example", "https://a.example/"};
       request.web_view_url = "https://a.example/";
       request.name = std::string("plugin:shell|open");

@@ -19,7 +19,7 @@ CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
 STAND_IN = pathlib.Path(sys.argv.pop(1)).absolute()
 PROBE = pathlib.Path(sys.argv.pop(1)).absolute()
 PREFIX = wh.prefix_from_env()
-ICONS = pathlib.Path(__file__).resolve().parents[2] / "icons"
+ICONS = pathlib.Path(__file__).resolve().parents[3] / "icons"
 
 VARIABLE = "QIRO_OPS_APP_URL"
 LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",

@@ -1,4 +1,4 @@
-#include "gtk.permission_bridge.hpp"
+#include "webkit.permission_bridge.hpp"
 
 #include <jsc/jsc.h>
 
@@ -7,19 +7,14 @@
 #include <utility>
 #include <variant>
 
-#include "core/local_origin/local_origin.hpp"
-#include "core/page_requests/request_origin.hpp"
-#include "core/page_requests/request_refusal.hpp"
-#include "gtk.permission_scripts.hpp"
 #include "text/json_string.hpp"
+#include "webkit.permission_scripts.hpp"
 
 namespace shell::gtk {
 namespace {
 
 struct Bridge {
-  Grant grant;
-  std::string window_label;
-  std::string web_view_label;
+  std::function<Refusal(const backend::PageRequest&)> hook;
   // Weak: cleared when the view goes. A request that arrives after that is classified with no
   // address at all, which makes it remote.
   WebKitWebView* view = nullptr;
@@ -32,12 +27,6 @@ void free_bridge(gpointer data, GClosure* /*closure*/) {
                                  reinterpret_cast<gpointer*>(&bridge->view));
   }
   delete bridge;
-}
-
-// The local origin as an origin serialization: the scheme base without its final "/".
-std::string_view local_scheme_origin() {
-  std::string_view base = local_scheme_base;
-  return base.ends_with('/') ? base.substr(0, base.size() - 1) : base;
 }
 
 struct JsValue {
@@ -101,7 +90,7 @@ std::optional<FrameReport> frame_report(JSCValue* envelope) {
 }
 
 // The request's name, or what is wrong with the message.
-std::variant<MessageFault, std::string> request_name(JSCValue* request) {
+std::variant<std::string, MessageFault> request_name(JSCValue* request) {
   if (!is_plain_object(request)) {
     return MessageFault::not_object;
   }
@@ -156,15 +145,9 @@ Refusal answer(const Bridge& bridge, JSCValue* envelope) {
     }
   }
   JsValue request = property(envelope, "request");
-  auto name = request_name(request.value);
-  if (const auto* fault = std::get_if<MessageFault>(&name)) {
-    return refuse_message(*fault);
-  }
   const char* view_url = bridge.view == nullptr ? nullptr : webkit_web_view_get_uri(bridge.view);
-  RequestCaller caller{
-      classify_request_origin(local_scheme_origin(), view_url == nullptr ? "" : view_url, *report),
-      bridge.window_label, bridge.web_view_label};
-  return judge_request(bridge.grant, std::get<std::string>(name), caller);
+  return bridge.hook(backend::PageRequest{std::move(*report), view_url == nullptr ? "" : view_url,
+                                          request_name(request.value)});
 }
 
 gboolean on_request(WebKitUserContentManager* /*manager*/, JSCValue* envelope,
@@ -195,13 +178,13 @@ void add_script(WebKitUserContentManager* manager, const char* source,
 
 }  // namespace
 
-void attach_permission_bridge(WebKitWebView* view, const Grant& grant, std::string window_label,
-                              std::string web_view_label) {
+void attach_permission_bridge(WebKitWebView* view,
+                              std::function<Refusal(const backend::PageRequest&)> hook) {
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
   const std::string world{permission_world};
   const std::string handler{permission_handler};
 
-  auto* bridge = new Bridge{grant, std::move(window_label), std::move(web_view_label), view};
+  auto* bridge = new Bridge{std::move(hook), view};
   g_object_add_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&bridge->view));
   const std::string signal = "script-message-with-reply-received::" + handler;
   g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_request), bridge, free_bridge,

@@ -1,11 +1,11 @@
-#include "win32/known_folder.hpp"
+#include "win32/windows.known_folder.hpp"
 
 #include <windows.h>
 
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include "win32/os_error_text.hpp"
+#include "win32/windows.error_text.hpp"
 
 namespace shell::win32 {
 namespace {

@@ -1,11 +1,11 @@
-#include "win32/registry.hpp"
+#include "win32/windows.registry.hpp"
 
 #include <windows.h>
 
 #include <cstring>
 #include <vector>
 
-#include "win32/wide_text.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 

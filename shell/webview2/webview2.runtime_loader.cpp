@@ -1,4 +1,4 @@
-#include "win32/runtime_loader.hpp"
+#include "webview2/webview2.runtime_loader.hpp"
 
 #include <windows.h>
 
@@ -7,9 +7,10 @@
 
 #include <vector>
 
-#include "win32/environment.hpp"
-#include "win32/registry.hpp"
-#include "win32/wide_text.hpp"
+#include "win32/windows.environment.hpp"
+#include "win32/windows.proc_address.hpp"
+#include "win32/windows.registry.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -35,12 +36,9 @@ std::string executable_path() {
 
 std::optional<std::string> app_user_model_id() {
   using GetId = HRESULT(WINAPI*)(PWSTR*);
-  HMODULE shell = GetModuleHandleW(L"shell32.dll");
-  if (shell == nullptr) {
-    return std::nullopt;
-  }
-  auto get_id = reinterpret_cast<GetId>(
-      reinterpret_cast<void*>(GetProcAddress(shell, "GetCurrentProcessExplicitAppUserModelID")));
+  // shell32 is linked, so it is loaded already.
+  const auto get_id = find_export<GetId>(GetModuleHandleW(L"shell32.dll"),
+                                         "GetCurrentProcessExplicitAppUserModelID");
   PWSTR id = nullptr;
   if (get_id == nullptr || FAILED(get_id(&id)) || id == nullptr) {
     return std::nullopt;

@@ -1,4 +1,4 @@
-#include "gtk.permission_scripts.hpp"
+#include "webkit.permission_scripts.hpp"
 
 #include <string>
 

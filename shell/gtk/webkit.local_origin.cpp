@@ -1,41 +1,38 @@
-#include "gtk.local_origin.hpp"
+#include "webkit.local_origin.hpp"
 
 #include <gio/gio.h>
 #include <libsoup/soup.h>
 
 #include <string>
 
-#include "core/local_origin/local_answer.hpp"
 #include "core/local_origin/local_origin.hpp"
 
 namespace shell::gtk {
 namespace {
 
-constexpr char window_origin_key[] = "qiro-window-origin";
+using LocalRequestHook = std::function<LocalAnswer(std::string_view)>;
 
-// One request in flight. The worker thread reads `table`, `url` and `origin` and writes
-// `answer`; the main thread reads `answer` only after the task has returned.
+constexpr char local_request_key[] = "qiro-local-request";
+
+// One request in flight. The worker thread reads `hook` and `url` and writes `answer`; the main
+// thread reads `answer` only after the task has returned. The hook is a copy of the view's, so
+// the worker shares nothing with the main thread but the immutable content it refers to.
 struct Job {
-  LocalContentTable table;
+  LocalRequestHook hook;
   std::string url;
-  std::string origin;
   LocalAnswer answer;
 };
 
-// A request from a view that was not prepared by the shell (none should exist) gets the
-// opaque origin, which no page can match.
-std::string origin_of(WebKitWebView* view) {
-  const auto* origin =
-      view != nullptr
-          ? static_cast<const char*>(g_object_get_data(G_OBJECT(view), window_origin_key))
-          : nullptr;
-  return origin != nullptr ? origin : "null";
+const LocalRequestHook* hook_of(WebKitWebView* view) {
+  return view != nullptr ? static_cast<const LocalRequestHook*>(
+                               g_object_get_data(G_OBJECT(view), local_request_key))
+                         : nullptr;
 }
 
 void answer_in_worker(GTask* task, gpointer /*source*/, gpointer task_data,
                       GCancellable* /*cancellable*/) {
   auto* job = static_cast<Job*>(task_data);
-  job->answer = answer_local_request(job->table, job->url, job->origin);
+  job->answer = job->hook(job->url);
   g_task_return_boolean(task, TRUE);
 }
 
@@ -71,13 +68,18 @@ void finish_on_main(GObject* source, GAsyncResult* result, gpointer /*user_data*
 }
 
 // Called by the engine on the main thread for every request of the scheme, whatever the page
-// may later do with the answer. Everything it needs is copied so that the worker shares
-// nothing with the main thread but the immutable table.
-void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
-  auto* job = new Job{*static_cast<const LocalContentTable*>(user_data),
-                      webkit_uri_scheme_request_get_uri(request),
-                      origin_of(webkit_uri_scheme_request_get_web_view(request)),
-                      {}};
+// may later do with the answer.
+void on_request(WebKitURISchemeRequest* request, gpointer /*user_data*/) {
+  const LocalRequestHook* hook = hook_of(webkit_uri_scheme_request_get_web_view(request));
+  if (hook == nullptr || !*hook) {
+    // Only views the shell prepared exist, and each has its hook; anything else gets no answer.
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
+                                        "this web view does not serve the local origin");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  auto* job = new Job{*hook, webkit_uri_scheme_request_get_uri(request), {}};
   GTask* task = g_task_new(request, nullptr, finish_on_main, nullptr);
   g_task_set_task_data(task, job, [](gpointer p) { delete static_cast<Job*>(p); });
   g_task_run_in_thread(task, answer_in_worker);
@@ -86,11 +88,9 @@ void on_request(WebKitURISchemeRequest* request, gpointer user_data) {
 
 }  // namespace
 
-void register_local_origin(WebKitWebContext* context, const LocalContentTable& table) {
+void register_local_origin(WebKitWebContext* context) {
   const std::string scheme(local_scheme);
-  webkit_web_context_register_uri_scheme(
-      context, scheme.c_str(), on_request, new LocalContentTable(table),
-      [](gpointer p) { delete static_cast<LocalContentTable*>(p); });
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), on_request, nullptr, nullptr);
   // On Windows the local origin is http://<label>.localhost, a secure context because its
   // host is localhost, so pages of an https installation may fetch from it. The scheme gets
   // the same standing here; reading an answer still takes Access-Control-Allow-Origin.
@@ -98,9 +98,9 @@ void register_local_origin(WebKitWebContext* context, const LocalContentTable& t
       webkit_web_context_get_security_manager(context), scheme.c_str());
 }
 
-void set_window_origin(WebKitWebView* view, std::string_view origin) {
-  g_object_set_data_full(G_OBJECT(view), window_origin_key, g_strndup(origin.data(), origin.size()),
-                         g_free);
+void serve_local_origin(WebKitWebView* view, LocalRequestHook hook) {
+  g_object_set_data_full(G_OBJECT(view), local_request_key, new LocalRequestHook(std::move(hook)),
+                         [](gpointer p) { delete static_cast<LocalRequestHook*>(p); });
 }
 
 }  // namespace shell::gtk

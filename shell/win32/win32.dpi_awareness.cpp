@@ -1,21 +1,11 @@
-#include "win32/dpi_awareness.hpp"
+#include "win32/win32.dpi_awareness.hpp"
 
 #include <windows.h>
 
+#include "win32/windows.proc_address.hpp"
+
 namespace shell::win32 {
 namespace {
-
-template <typename Function>
-Function find(const wchar_t* module, const char* name) {
-  HMODULE handle = GetModuleHandleW(module);
-  if (handle == nullptr) {
-    handle = LoadLibraryW(module);
-  }
-  if (handle == nullptr) {
-    return nullptr;
-  }
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
-}
 
 // ERROR_ACCESS_DENIED (or E_ACCESSDENIED) is how Windows says the awareness was set before.
 DpiCall from_win32(BOOL ok) {
@@ -34,14 +24,14 @@ DpiOutcome declare_dpi_awareness() {
   constexpr int kProcessPerMonitorDpiAware = 2;
 
   DpiSetters setters;
-  if (auto set_context = find<SetContext>(L"user32.dll", "SetProcessDpiAwarenessContext")) {
+  if (auto set_context = find_export<SetContext>(L"user32.dll", "SetProcessDpiAwarenessContext")) {
     setters.set_context = [set_context](DpiSetter which) {
       return from_win32(set_context(which == DpiSetter::context_per_monitor_v2
                                         ? DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
                                         : DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE));
     };
   }
-  if (auto set_awareness = find<SetAwareness>(L"shcore.dll", "SetProcessDpiAwareness")) {
+  if (auto set_awareness = find_export<SetAwareness>(L"shcore.dll", "SetProcessDpiAwareness")) {
     setters.set_process_awareness = [set_awareness] {
       const HRESULT result = set_awareness(kProcessPerMonitorDpiAware);
       if (SUCCEEDED(result)) {
@@ -50,7 +40,7 @@ DpiOutcome declare_dpi_awareness() {
       return result == E_ACCESSDENIED ? DpiCall::already_set : DpiCall::failed;
     };
   }
-  if (auto set_aware = find<SetAware>(L"user32.dll", "SetProcessDPIAware")) {
+  if (auto set_aware = find_export<SetAware>(L"user32.dll", "SetProcessDPIAware")) {
     setters.set_dpi_aware = [set_aware] { return from_win32(set_aware()); };
   }
   return declare_per_monitor_dpi_awareness(setters);

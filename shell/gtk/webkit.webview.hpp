@@ -6,6 +6,7 @@
 
 #include <expected>
 
+#include "backend/webview_hooks.hpp"
 #include "core/app/app_context.hpp"
 #include "core/error.hpp"
 #include "core/window/window_spec.hpp"
@@ -20,11 +21,12 @@ struct WebviewEnvironment {
   WebKitWebContext* web_context = nullptr;          // URI schemes, languages, web processes
 };
 
-// Prepares and creates the web view for `spec` and starts loading its external URL. The view
-// is floating (owned by whoever adds it to a widget tree).
+// Prepares and creates the web view for `spec`, whose engine events go to `hooks`, and starts
+// loading its external URL. The view is floating (owned by whoever adds it to a widget tree).
 std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environment,
                                                     const AppContext& context,
-                                                    const WindowSpec& spec);
+                                                    const WindowSpec& spec,
+                                                    backend::WebViewHooks hooks);
 
 void release_webview_environment(WebviewEnvironment& environment);
 

@@ -1,4 +1,5 @@
-// A thread with a given stack reservation that runs one task and is waited for.
+// Threads on Windows: a thread with a given stack reservation that runs one task and is waited
+// for, behind shell::run_on_new_thread.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "win32/default_icon.hpp"
+#include "win32/win32.default_icon.hpp"
 
 #include <windows.h>
 
@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "win32/os_error_text.hpp"
+#include "shell/window_icon.hpp"
+#include "win32/windows.error_text.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -77,3 +78,15 @@ std::expected<IconImage, Error> load_default_window_icon(HMODULE module) {
 }
 
 }  // namespace shell::win32
+
+namespace shell {
+
+std::optional<IconImage> load_default_window_icon() {
+  auto icon = win32::load_default_window_icon();
+  if (!icon) {
+    return std::nullopt;
+  }
+  return std::move(*icon);
+}
+
+}  // namespace shell

@@ -1,14 +1,13 @@
-#include "gtk.webview.hpp"
+#include "webkit.webview.hpp"
 
 #include <chrono>
 #include <optional>
 
-#include "core/local_origin/window_origin.hpp"
-#include "gtk.local_origin.hpp"
-#include "gtk.network_session.hpp"
-#include "gtk.permission_bridge.hpp"
 #include "linux.engine_processes.hpp"
 #include "linux.engine_profile.hpp"
+#include "webkit.local_origin.hpp"
+#include "webkit.network_session.hpp"
+#include "webkit.permission_bridge.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -40,7 +39,7 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
   set_preferred_languages(environment.web_context);
   // The local origin answers every view of this context, so it is in place before any of them
   // navigates.
-  register_local_origin(environment.web_context, context.local_content);
+  register_local_origin(environment.web_context);
   return {};
 }
 
@@ -74,7 +73,8 @@ void load_external_url(WebKitWebView* view, const WindowSpec& spec) {
 
 std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environment,
                                                     const AppContext& context,
-                                                    const WindowSpec& spec) {
+                                                    const WindowSpec& spec,
+                                                    backend::WebViewHooks hooks) {
   if (auto prepared = prepare_environment(environment, context); !prepared) {
     return std::unexpected(prepared.error());
   }
@@ -82,11 +82,9 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
   if (!user_content)
     return std::unexpected(user_content.error());
   WebKitWebView* view = make_view(environment, *user_content);
-  // Page requests for host operations are answered from the first page on. A window has one
-  // web view, which goes by the window's label.
-  attach_permission_bridge(view, context.permissions.grant, spec.label, spec.label);
-  // Answers of the local origin carry the origin of the address the view starts on.
-  set_window_origin(view, window_origin(spec.external_url));
+  // The local origin and page requests are answered from the first page on.
+  serve_local_origin(view, std::move(hooks.local_request));
+  attach_permission_bridge(view, std::move(hooks.page_request));
   load_external_url(view, spec);
   return view;
 }

@@ -1,8 +1,8 @@
-#include "win32/os_error_text.hpp"
+#include "win32/windows.error_text.hpp"
 
 #include <windows.h>
 
-#include "win32/wide_text.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 

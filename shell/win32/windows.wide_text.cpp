@@ -1,4 +1,4 @@
-#include "win32/wide_text.hpp"
+#include "win32/windows.wide_text.hpp"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "win32/user_language.hpp"
+#include "win32/windows.user_language.hpp"
 
 #include <windows.h>
 
 #include "core/engine/locale_name.hpp"
-#include "win32/os_error_text.hpp"
-#include "win32/wide_text.hpp"
+#include "win32/windows.error_text.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 

@@ -1,4 +1,4 @@
-#include "win32/runtime_missing_dialog.hpp"
+#include "win32/win32.runtime_missing_dialog.hpp"
 
 #include <windows.h>
 
@@ -6,7 +6,8 @@
 #include <shellapi.h>
 
 #include "core/engine/runtime_missing.hpp"
-#include "win32/wide_text.hpp"
+#include "win32/windows.proc_address.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
 namespace {
@@ -30,8 +31,7 @@ bool show_runtime_missing_dialog() {
   if (controls == nullptr) {
     return false;
   }
-  auto task_dialog = reinterpret_cast<TaskDialogIndirectFunction>(
-      reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")));
+  auto task_dialog = find_export<TaskDialogIndirectFunction>(controls, "TaskDialogIndirect");
   const auto title = to_wide(kRuntimeDialogTitle);
   const auto content = to_wide(runtime_missing_message());
   bool shown = false;

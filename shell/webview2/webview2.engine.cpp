@@ -9,7 +9,7 @@ namespace {
 
 class WebView2Engine final : public Engine {
  public:
-  std::expected<void, Error> create(HWND, const EngineOptions&, EngineHooks) override {
+  std::expected<void, Error> create(HWND, const EngineOptions&, backend::WebViewHooks) override {
     return std::unexpected(
         Error{ErrorKind::runtime, "this build cannot drive the WebView2 runtime yet"});
   }

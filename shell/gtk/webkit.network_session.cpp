@@ -1,4 +1,4 @@
-#include "gtk.network_session.hpp"
+#include "webkit.network_session.hpp"
 
 #include <cstdlib>
 #include <vector>
