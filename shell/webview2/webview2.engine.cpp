@@ -1,28 +1,263 @@
-// The engine of the client's own build. Driving WebView2 itself (loading the runtime's
-// EmbeddedBrowserWebView.dll from the folder our loader found, creating the environment and
-// controller, the resource filter for the local origin and web messages) is not written yet;
-// until it is, creating a web view fails with a clear error instead of showing nothing.
-#include "win32/win32.engine.hpp"
+// The WebView2 engine behind the backend's engine interface: the environment from the runtime
+// our loader layer found, a controller in the window, and the web view's local origin and page
+// requests wired to the window's hooks. Everything runs on the UI thread, a single-threaded COM
+// apartment; the runtime answers each creation later through the message loop, so creation
+// waits for those answers by running the loop, for a bounded time.
+#include <chrono>
+#include <memory>
+#include <string>
 
-namespace shell::win32 {
+#include "core/local_origin/local_origin.hpp"
+#include "webview2/webview2.com.hpp"
+#include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.environment_options.hpp"
+#include "webview2/webview2.local_origin.hpp"
+#include "webview2/webview2.message_pump.hpp"
+#include "webview2/webview2.page_requests.hpp"
+#include "webview2/webview2.page_script.hpp"
+#include "webview2/webview2.runtime_call.hpp"
+#include "win32/win32.engine.hpp"
+#include "win32/windows.error_text.hpp"
+#include "win32/windows.wide_text.hpp"
+
+namespace shell::webview2 {
 namespace {
 
-class WebView2Engine final : public Engine {
- public:
-  std::expected<void, Error> create(HWND, const EngineOptions&, backend::WebViewHooks) override {
-    return std::unexpected(
-        Error{ErrorKind::runtime, "this build cannot drive the WebView2 runtime yet"});
-  }
-  std::expected<void, Error> navigate(std::string_view) override {
-    return std::unexpected(Error{ErrorKind::runtime, "no web view was created"});
-  }
-  void resize(const RECT&) override {}
+// How long the runtime may take for each step of creation. Its first start on a slow machine
+// takes a few seconds; a runtime that has not answered by then never will.
+constexpr std::chrono::seconds kCreationLimit{30};
+
+using EnvironmentCompleted =
+    Callback<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+             IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, HRESULT,
+             ICoreWebView2Environment*>;
+using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                     IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                     HRESULT, ICoreWebView2Controller*>;
+using ScriptAdded = Callback<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                             IID_ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                             HRESULT, LPCWSTR>;
+
+// What a completion handler reports. Shared with the handler, which may still be called after
+// creation gave up waiting for it.
+template <typename Interface>
+struct Completion {
+  bool done = false;
+  HRESULT result = E_PENDING;
+  ComPtr<Interface> object;
 };
 
+Error step_failed(const std::string& step, HRESULT result) {
+  return Error{ErrorKind::runtime, step + " failed: " + win32::hresult_text(result)};
+}
+
+Error step_timed_out(const std::string& step) {
+  return Error{ErrorKind::runtime, step + " failed: the WebView2 runtime did not answer within " +
+                                       std::to_string(kCreationLimit.count()) + " s"};
+}
+
+// Waits for `completion` and turns its outcome into the step's result.
+template <typename Interface>
+std::expected<ComPtr<Interface>, Error> await(const std::shared_ptr<Completion<Interface>>& state,
+                                              const std::string& step) {
+  if (!pump_messages_until([&] { return state->done; }, kCreationLimit))
+    return std::unexpected(step_timed_out(step));
+  if (FAILED(state->result))
+    return std::unexpected(step_failed(step, state->result));
+  if (!state->object)
+    return std::unexpected(step_failed(step, E_POINTER));
+  return state->object;
+}
+
+class WebView2Engine final : public win32::Engine {
+ public:
+  ~WebView2Engine() override;
+
+  std::expected<void, Error> create(HWND parent, const win32::EngineOptions& options,
+                                    backend::WebViewHooks hooks) override;
+  std::expected<void, Error> navigate(std::string_view url) override;
+  void resize(const RECT& bounds) override;
+  void set_visible(bool visible) override;
+  void focus() override;
+  void parent_moved() override;
+
+ private:
+  std::expected<void, Error> create_environment(const win32::EngineOptions& options);
+  std::expected<void, Error> create_controller(HWND parent);
+  std::expected<void, Error> apply_settings();
+  std::expected<void, Error> add_request_function();
+
+  ComPtr<ICoreWebView2Environment> environment_;
+  ComPtr<ICoreWebView2Controller> controller_;
+  ComPtr<ICoreWebView2> webview_;
+  std::unique_ptr<LocalOriginServer> local_origin_;
+  std::unique_ptr<PageRequestBridge> page_requests_;
+};
+
+WebView2Engine::~WebView2Engine() {
+  // Our handlers go first, then the controller closes the web view, then every reference goes.
+  page_requests_.reset();
+  local_origin_.reset();
+  if (controller_)
+    controller_->Close();
+  webview_.reset();
+  controller_.reset();
+  environment_.reset();
+}
+
+std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::EngineOptions& options,
+                                                  backend::WebViewHooks hooks) {
+  if (auto made = create_environment(options); !made)
+    return made;
+  if (auto made = create_controller(parent); !made)
+    return made;
+  if (auto set = apply_settings(); !set)
+    return set;
+  auto server = LocalOriginServer::start(webview_.get(), environment_.get(),
+                                         win32::to_wide(local_http_base).value_or(L"") + L"*",
+                                         std::move(hooks.local_request));
+  if (!server)
+    return std::unexpected(server.error());
+  local_origin_ = std::move(*server);
+  auto bridge = PageRequestBridge::start(webview_.get(), std::move(hooks.page_request));
+  if (!bridge)
+    return std::unexpected(bridge.error());
+  page_requests_ = std::move(*bridge);
+  return add_request_function();
+}
+
+std::expected<void, Error> WebView2Engine::create_environment(const win32::EngineOptions& options) {
+  auto environment_options = ComPtr<EnvironmentOptions>::adopt(
+      new EnvironmentOptions(options.additional_browser_arguments, options.language));
+  auto state = std::make_shared<Completion<ICoreWebView2Environment>>();
+  auto handler = ComPtr<EnvironmentCompleted>::adopt(
+      new EnvironmentCompleted([state](HRESULT result, ICoreWebView2Environment* environment) {
+        state->done = true;
+        state->result = result;
+        state->object = ComPtr<ICoreWebView2Environment>::share(environment);
+        return S_OK;
+      }));
+  if (auto started = start_environment_creation(options, environment_options.get(), handler.get());
+      !started)
+    return std::unexpected(started.error());
+  auto environment = await(state, "creating the WebView2 environment");
+  if (!environment)
+    return std::unexpected(environment.error());
+  environment_ = std::move(*environment);
+  return {};
+}
+
+std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {
+  auto state = std::make_shared<Completion<ICoreWebView2Controller>>();
+  auto handler = ComPtr<ControllerCompleted>::adopt(
+      new ControllerCompleted([state](HRESULT result, ICoreWebView2Controller* controller) {
+        state->done = true;
+        state->result = result;
+        state->object = ComPtr<ICoreWebView2Controller>::share(controller);
+        return S_OK;
+      }));
+  const std::string step = "creating the WebView2 controller";
+  if (const HRESULT result = environment_->CreateCoreWebView2Controller(parent, handler.get());
+      FAILED(result))
+    return std::unexpected(step_failed(step, result));
+  auto controller = await(state, step);
+  if (!controller)
+    return std::unexpected(controller.error());
+  controller_ = std::move(*controller);
+  if (const HRESULT result = controller_->get_CoreWebView2(webview_.put());
+      FAILED(result) || !webview_)
+    return std::unexpected(
+        step_failed("reaching the web view", FAILED(result) ? result : E_POINTER));
+  return {};
+}
+
+// Settings for a window that shows one site: no objects of ours in the pages' scripts, the
+// message channel of the request function, the engine's own alert/confirm/prompt dialogs, no
+// status bar with link targets over the page, and no developer tools in the shipped program.
+std::expected<void, Error> WebView2Engine::apply_settings() {
+  ComPtr<ICoreWebView2Settings> settings;
+  HRESULT result = webview_->get_Settings(settings.put());
+  if (FAILED(result) || !settings)
+    return std::unexpected(
+        step_failed("reading the web view's settings", FAILED(result) ? result : E_POINTER));
+  const std::pair<const char*, HRESULT (STDMETHODCALLTYPE ICoreWebView2Settings::*)(BOOL)>
+      choices[] = {
+          {"turning host objects off", &ICoreWebView2Settings::put_AreHostObjectsAllowed},
+          {"turning web messages on", &ICoreWebView2Settings::put_IsWebMessageEnabled},
+          {"turning script dialogs on", &ICoreWebView2Settings::put_AreDefaultScriptDialogsEnabled},
+          {"turning the status bar off", &ICoreWebView2Settings::put_IsStatusBarEnabled},
+          {"turning developer tools off", &ICoreWebView2Settings::put_AreDevToolsEnabled},
+      };
+  const BOOL values[] = {FALSE, TRUE, TRUE, FALSE, FALSE};
+  for (std::size_t i = 0; i < std::size(choices); ++i) {
+    result = (settings.get()->*choices[i].second)(values[i]);
+    if (FAILED(result))
+      return std::unexpected(step_failed(choices[i].first, result));
+  }
+  return {};
+}
+
+// The request function must be in place before the first document runs, so creation waits
+// until the runtime has taken the script.
+std::expected<void, Error> WebView2Engine::add_request_function() {
+  auto state = std::make_shared<Completion<IUnknown>>();
+  auto handler = ComPtr<ScriptAdded>::adopt(new ScriptAdded([state](HRESULT result, LPCWSTR) {
+    state->done = true;
+    state->result = result;
+    return S_OK;
+  }));
+  const std::string step = "adding the page request function";
+  const std::wstring script = win32::to_wide(request_function_script()).value_or(L"");
+  if (const HRESULT result =
+          webview_->AddScriptToExecuteOnDocumentCreated(script.c_str(), handler.get());
+      FAILED(result))
+    return std::unexpected(step_failed(step, result));
+  if (!pump_messages_until([&] { return state->done; }, kCreationLimit))
+    return std::unexpected(step_timed_out(step));
+  if (FAILED(state->result))
+    return std::unexpected(step_failed(step, state->result));
+  return {};
+}
+
+std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
+  if (!webview_)
+    return std::unexpected(Error{ErrorKind::runtime, "no web view was created"});
+  const auto wide = win32::to_wide(url);
+  if (!wide)
+    return std::unexpected(Error{ErrorKind::invalid_input, "the address is not Unicode"});
+  if (const HRESULT result = webview_->Navigate(wide->c_str()); FAILED(result))
+    return std::unexpected(step_failed("navigating to " + std::string(url), result));
+  return {};
+}
+
+void WebView2Engine::resize(const RECT& bounds) {
+  if (controller_)
+    controller_->put_Bounds(bounds);
+}
+
+void WebView2Engine::set_visible(bool visible) {
+  if (controller_)
+    controller_->put_IsVisible(visible ? TRUE : FALSE);
+}
+
+void WebView2Engine::focus() {
+  if (controller_)
+    controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+}
+
+void WebView2Engine::parent_moved() {
+  if (controller_)
+    controller_->NotifyParentWindowPositionChanged();
+}
+
 }  // namespace
+}  // namespace shell::webview2
+
+namespace shell::win32 {
 
 std::unique_ptr<Engine> make_engine() {
-  return std::make_unique<WebView2Engine>();
+  return std::make_unique<webview2::WebView2Engine>();
 }
 
 }  // namespace shell::win32

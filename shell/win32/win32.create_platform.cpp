@@ -16,6 +16,7 @@ std::expected<std::unique_ptr<Platform>, Error> create_platform(const AppContext
   if (found) {
     runtime.present = true;
     runtime.folder = win32::to_wide(found->folder).value_or(L"");
+    runtime.folder_given = !found->channel.has_value();
   }
   return std::make_unique<win32::Win32Platform>(context, std::move(runtime));
 }

@@ -21,6 +21,9 @@ namespace shell::win32 {
 struct EngineOptions {
   // The runtime our loader found (its version folder), from which the engine is started.
   std::wstring runtime_folder;
+  // Whether that folder was given by the browser executable folder setting (a fixed-version
+  // runtime) rather than found among the installed release channels.
+  bool runtime_folder_given = false;
   // Where the engine keeps the user's browsing data; empty leaves the engine's default place.
   std::wstring user_data_folder;
   std::wstring additional_browser_arguments;
@@ -39,6 +42,12 @@ class Engine {
   virtual std::expected<void, Error> navigate(std::string_view url) = 0;
   // The parent's client area changed to `bounds`.
   virtual void resize(const RECT& bounds) = 0;
+  // The parent was minimised (hidden) or shown again.
+  virtual void set_visible(bool visible) = 0;
+  // The parent got the keyboard focus; the web view takes it.
+  virtual void focus() = 0;
+  // The parent moved on the screen (the engine places its pop-ups, such as menus, by it).
+  virtual void parent_moved() = 0;
 };
 
 std::unique_ptr<Engine> make_engine();

@@ -1,5 +1,7 @@
 #include "win32/win32.platform.hpp"
 
+#include <objbase.h>
+
 #include <algorithm>
 
 #include "core/local_origin/local_origin.hpp"
@@ -11,6 +13,9 @@ namespace shell::win32 {
 
 Win32Platform::Win32Platform(const AppContext& context, RuntimeCheck runtime)
     : context_(context), runtime_(std::move(runtime)) {
+  // The UI thread is a single-threaded apartment: the web engine's objects live in it and call
+  // back through its message loop.
+  com_initialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   if (context_.default_window_icon) {
     icon_big_ = make_icon(*context_.default_window_icon);
     icon_small_ = icon_big_ != nullptr ? make_icon(*context_.default_window_icon) : nullptr;
@@ -31,6 +36,8 @@ Win32Platform::~Win32Platform() {
   if (icon_small_ != nullptr) {
     DestroyIcon(icon_small_);
   }
+  if (com_initialized_)
+    CoUninitialize();
 }
 
 std::string_view Win32Platform::local_origin() const {

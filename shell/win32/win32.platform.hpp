@@ -17,7 +17,8 @@ namespace shell::win32 {
 // What create_platform learnt once for the whole process.
 struct RuntimeCheck {
   bool present = false;
-  std::wstring folder;  // the runtime's folder when present
+  std::wstring folder;        // the runtime's folder when present
+  bool folder_given = false;  // given by the browser executable folder setting
 };
 
 class Win32Platform final : public backend::Platform {
@@ -50,6 +51,7 @@ class Win32Platform final : public backend::Platform {
   RuntimeCheck runtime_;
   HICON icon_big_ = nullptr;
   HICON icon_small_ = nullptr;
+  bool com_initialized_ = false;
   std::vector<std::unique_ptr<NativeWindow>> windows_;
   // Set while the loop runs.
   std::optional<backend::LoopEvents> events_;

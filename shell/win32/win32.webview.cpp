@@ -57,6 +57,7 @@ std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& con
   }
   EngineOptions options;
   options.runtime_folder = runtime.folder;
+  options.runtime_folder_given = runtime.folder_given;
   // The loader's own user data folder setting, where one is given, replaces ours.
   options.user_data_folder = wide(
       effective_user_data_folder(read_loader_settings(), from_wide(*data_folder).value_or("")));

@@ -72,10 +72,23 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
     }
     case WM_SIZE:
       if (open != nullptr && open->engine) {
-        RECT client{};
-        GetClientRect(window, &client);
-        open->engine->resize(client);
+        // A minimised window's web view is hidden, so the engine stops painting it.
+        const bool minimised = wparam == SIZE_MINIMIZED;
+        open->engine->set_visible(!minimised);
+        if (!minimised) {
+          RECT client{};
+          GetClientRect(window, &client);
+          open->engine->resize(client);
+        }
       }
+      return 0;
+    case WM_MOVE:
+      if (open != nullptr && open->engine)
+        open->engine->parent_moved();
+      return 0;
+    case WM_SETFOCUS:
+      if (open != nullptr && open->engine)
+        open->engine->focus();
       return 0;
     case WM_DESTROY:
       if (platform != nullptr) {

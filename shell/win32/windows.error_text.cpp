@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
@@ -26,6 +28,13 @@ std::string os_error_text(std::uint32_t code) {
     text = "error " + std::to_string(code);
   }
   return text;
+}
+
+std::string hresult_text(long result) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result) & 0xFFFFFFFFUL);
+  return std::string("HRESULT ") + code + " (" + os_error_text(static_cast<std::uint32_t>(result)) +
+         ")";
 }
 
 }  // namespace shell::win32

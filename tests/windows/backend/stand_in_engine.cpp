@@ -94,6 +94,10 @@ class StandInEngine final : public Engine {
     record("resize " + std::to_string(bounds.right - bounds.left) + " " +
            std::to_string(bounds.bottom - bounds.top));
   }
+  // The window's later life (minimising, focus, moves) is not what this engine records.
+  void set_visible(bool) override {}
+  void focus() override {}
+  void parent_moved() override {}
 
  private:
   HWND parent_ = nullptr;

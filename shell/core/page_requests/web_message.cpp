@@ -1,0 +1,81 @@
+#include "core/page_requests/web_message.hpp"
+
+#include <utility>
+
+#include "text/json.hpp"
+
+namespace shell {
+namespace {
+
+std::variant<std::string, MessageFault> request_name(std::string_view request_json) {
+  if (request_too_large(request_json.size()))
+    return MessageFault::too_large;
+  auto request = text::parse_json(request_json);
+  // The page's own JSON.stringify made this text; if it does not read back, it was not made
+  // that way, and it is unreadable all the same.
+  if (!request)
+    return MessageFault::unreadable;
+  const text::JsonObject* object = request->as_object();
+  if (object == nullptr)
+    return MessageFault::not_object;
+  const auto name = object->find("name");
+  if (name == object->end())
+    return MessageFault::name_missing;
+  const std::string* text = name->second.as_string();
+  if (text == nullptr)
+    return MessageFault::name_not_string;
+  return *text;
+}
+
+std::optional<MessageFault> fault_named(std::string_view name) {
+  if (name == "oversize")
+    return MessageFault::too_large;
+  if (name == "unreadable")
+    return MessageFault::unreadable;
+  if (name == "uncopyable")
+    return MessageFault::uncopyable;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WebMessageRequest> read_web_message(std::string_view envelope_json) {
+  if (envelope_json.size() > max_envelope_bytes)
+    return std::nullopt;
+  auto envelope = text::parse_json(envelope_json);
+  if (!envelope)
+    return std::nullopt;
+  const text::JsonObject* object = envelope->as_object();
+  if (object == nullptr)
+    return std::nullopt;
+  const auto type = object->find("type");
+  const auto id = object->find("id");
+  if (type == object->end() || id == object->end() || type->second.as_string() == nullptr ||
+      *type->second.as_string() != "qiro-ops-request")
+    return std::nullopt;
+  const auto* number = std::get_if<text::JsonValue::Number>(&id->second.data);
+  if (number == nullptr)
+    return std::nullopt;
+
+  WebMessageRequest request{number->text, MessageFault::unreadable};
+  if (const auto fault = object->find("fault"); fault != object->end()) {
+    const std::string* name = fault->second.as_string();
+    const auto named = name != nullptr ? fault_named(*name) : std::nullopt;
+    request.name = named.value_or(MessageFault::unreadable);
+  } else if (const auto body = object->find("request"); body != object->end()) {
+    const std::string* json = body->second.as_string();
+    request.name = json != nullptr ? request_name(*json) : MessageFault::unreadable;
+  }
+  return request;
+}
+
+std::string web_message_reply(std::string_view id, const Refusal& refusal) {
+  std::string reply = R"({"type":"qiro-ops-reply","id":)";
+  reply += id;
+  reply += R"(,"text":)";
+  text::append_json_string(reply, refusal.text);
+  reply += '}';
+  return reply;
+}
+
+}  // namespace shell
