@@ -57,6 +57,17 @@ Error step_timed_out(const std::string& step) {
                                        std::to_string(kCreationLimit.count()) + " s"};
 }
 
+// A completion handler that fills in `state`.
+template <typename Handler, typename Interface>
+ComPtr<Handler> completion_handler(const std::shared_ptr<Completion<Interface>>& state) {
+  return ComPtr<Handler>::adopt(new Handler([state](HRESULT result, Interface* object) {
+    state->done = true;
+    state->result = result;
+    state->object = ComPtr<Interface>::share(object);
+    return S_OK;
+  }));
+}
+
 // Waits for `completion` and turns its outcome into the step's result.
 template <typename Interface>
 std::expected<ComPtr<Interface>, Error> await(const std::shared_ptr<Completion<Interface>>& state,
@@ -131,13 +142,7 @@ std::expected<void, Error> WebView2Engine::create_environment(const win32::Engin
   auto environment_options = ComPtr<EnvironmentOptions>::adopt(
       new EnvironmentOptions(options.additional_browser_arguments, options.language));
   auto state = std::make_shared<Completion<ICoreWebView2Environment>>();
-  auto handler = ComPtr<EnvironmentCompleted>::adopt(
-      new EnvironmentCompleted([state](HRESULT result, ICoreWebView2Environment* environment) {
-        state->done = true;
-        state->result = result;
-        state->object = ComPtr<ICoreWebView2Environment>::share(environment);
-        return S_OK;
-      }));
+  auto handler = completion_handler<EnvironmentCompleted>(state);
   if (auto started = start_environment_creation(options, environment_options.get(), handler.get());
       !started)
     return std::unexpected(started.error());
@@ -150,13 +155,7 @@ std::expected<void, Error> WebView2Engine::create_environment(const win32::Engin
 
 std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {
   auto state = std::make_shared<Completion<ICoreWebView2Controller>>();
-  auto handler = ComPtr<ControllerCompleted>::adopt(
-      new ControllerCompleted([state](HRESULT result, ICoreWebView2Controller* controller) {
-        state->done = true;
-        state->result = result;
-        state->object = ComPtr<ICoreWebView2Controller>::share(controller);
-        return S_OK;
-      }));
+  auto handler = completion_handler<ControllerCompleted>(state);
   const std::string step = "creating the WebView2 controller";
   if (const HRESULT result = environment_->CreateCoreWebView2Controller(parent, handler.get());
       FAILED(result))
