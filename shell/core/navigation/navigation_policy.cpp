@@ -1,0 +1,111 @@
+#include "core/navigation/navigation_policy.hpp"
+
+#include <array>
+
+#include "core/page_requests/request_origin.hpp"
+
+namespace shell {
+namespace {
+
+constexpr std::array<std::string_view, 3> kSystemSchemes = {"mailto", "tel", "sms"};
+
+bool is_web_scheme(std::string_view scheme) {
+  return scheme == "http" || scheme == "https";
+}
+
+bool is_blank(const url::Url& url) {
+  return url.scheme == "about" && url.opaque_path && *url.opaque_path == "blank";
+}
+
+bool is_domain_or_subdomain(std::string_view host, std::string_view site) {
+  if (host == site)
+    return true;
+  return host.size() > site.size() + 1 && host.ends_with(site) &&
+         host[host.size() - site.size() - 1] == '.';
+}
+
+// Inside the client: the window follows; a new window becomes a client window when a script
+// asked for it (it keeps its opener) or the user opened a link of the site in a new window.
+NavigationVerdict inside(const NavigationRequest& request) {
+  return request.target == NavigationTarget::top_frame ? NavigationVerdict::stay
+                                                       : NavigationVerdict::open_popup;
+}
+
+NavigationVerdict other_site(const NavigationRequest& request) {
+  if (request.target == NavigationTarget::new_window) {
+    // Sign-in pop-ups are opened by script with a size; a plain new window to another site is
+    // a tab, which the browser is for.
+    if (request.cause == NavigationCause::script && request.popup_features)
+      return NavigationVerdict::open_popup;
+    return NavigationVerdict::open_in_browser;
+  }
+  // Redirects, form posts and scripts move the window through sign-in flows and back; only a
+  // link the user follows leaves for the browser.
+  return request.cause == NavigationCause::link_click ? NavigationVerdict::open_in_browser
+                                                      : NavigationVerdict::stay;
+}
+
+}  // namespace
+
+bool is_system_scheme(std::string_view scheme) {
+  for (std::string_view allowed : kSystemSchemes) {
+    if (scheme == allowed)
+      return true;
+  }
+  return false;
+}
+
+bool is_own_site(const url::Url& installation, const url::Url& url) {
+  if (!is_web_scheme(url.scheme) || !url.username.empty() || !url.password.empty() || !url.host ||
+      !installation.host || installation.host->kind != url.host->kind)
+    return false;
+  // An address is its own site only when it is the installation's address exactly.
+  if (installation.host->kind != url::HostKind::domain)
+    return url.host->serialized == installation.host->serialized && url.port == installation.port;
+  return is_domain_or_subdomain(url.host->serialized, installation.host->serialized);
+}
+
+NavigationVerdict decide_navigation(const url::Url& installation, std::string_view local_origin,
+                                    const NavigationRequest& request) {
+  auto target = url::parse(request.url);
+  if (!target)
+    return NavigationVerdict::refuse;
+  if (is_on_origin(local_origin, target->href()))
+    return inside(request);
+  if (is_blank(*target)) {
+    // A script's pop-up often starts empty and is sent on later; the window itself may be
+    // cleared by its own page.
+    if (request.target == NavigationTarget::new_window)
+      return request.cause == NavigationCause::script ? NavigationVerdict::open_popup
+                                                      : NavigationVerdict::refuse;
+    return NavigationVerdict::stay;
+  }
+  if (is_system_scheme(target->scheme)) {
+    // A server has no business sending the user into a mail program.
+    return request.cause == NavigationCause::server_redirect ? NavigationVerdict::refuse
+                                                             : NavigationVerdict::hand_to_system;
+  }
+  if (!is_web_scheme(target->scheme))
+    return NavigationVerdict::refuse;
+  if (is_own_site(installation, *target))
+    return inside(request);
+  return other_site(request);
+}
+
+std::string_view to_string(NavigationVerdict verdict) {
+  switch (verdict) {
+    case NavigationVerdict::stay:
+      return "stay";
+    case NavigationVerdict::open_popup:
+      return "open_popup";
+    case NavigationVerdict::open_in_browser:
+      return "open_in_browser";
+    case NavigationVerdict::hand_to_system:
+      return "hand_to_system";
+    case NavigationVerdict::refuse:
+      return "refuse";
+  }
+  return "refuse";
+}
+
+}  // namespace shell
