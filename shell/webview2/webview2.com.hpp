@@ -621,4 +621,719 @@ using CreateWebViewEnvironmentWithOptionsInternalFn = HRESULT(STDMETHODCALLTYPE*
     BOOL always_true, int runtime_type, PCWSTR user_data_folder, IUnknown* environment_options,
     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* handler);
 
+// =============================================================================================
+// Navigation, new windows, downloads, process failures, keys and focus, and context menus. The
+// tables follow the same rules as the ones above. Where an interface came later than the rest,
+// its comment names the SDK that introduced it. ICoreWebView2_10, ICoreWebView2_11 and the
+// context menu interfaces are newer than SDK 1.0.1108.44; all the others are in it. A runtime
+// older than an interface's SDK answers E_NOINTERFACE when we query for it, and the client falls
+// back.
+
+struct ICoreWebView2AcceleratorKeyPressedEventArgs;
+struct ICoreWebView2AcceleratorKeyPressedEventHandler;
+struct ICoreWebView2BytesReceivedChangedEventHandler;
+struct ICoreWebView2ContentLoadingEventArgs;
+struct ICoreWebView2ContentLoadingEventHandler;
+struct ICoreWebView2ContextMenuItem;
+struct ICoreWebView2ContextMenuItemCollection;
+struct ICoreWebView2ContextMenuRequestedEventArgs;
+struct ICoreWebView2ContextMenuRequestedEventHandler;
+struct ICoreWebView2ContextMenuTarget;
+struct ICoreWebView2DocumentTitleChangedEventHandler;
+struct ICoreWebView2DownloadOperation;
+struct ICoreWebView2DownloadStartingEventArgs;
+struct ICoreWebView2DownloadStartingEventHandler;
+struct ICoreWebView2EstimatedEndTimeChangedEventHandler;
+struct ICoreWebView2FocusChangedEventHandler;
+struct ICoreWebView2MoveFocusRequestedEventArgs;
+struct ICoreWebView2MoveFocusRequestedEventHandler;
+struct ICoreWebView2NavigationCompletedEventArgs;
+struct ICoreWebView2NavigationCompletedEventHandler;
+struct ICoreWebView2NavigationStartingEventArgs;
+struct ICoreWebView2NavigationStartingEventHandler;
+struct ICoreWebView2NewWindowRequestedEventArgs;
+struct ICoreWebView2NewWindowRequestedEventArgs2;
+struct ICoreWebView2NewWindowRequestedEventHandler;
+struct ICoreWebView2ProcessFailedEventArgs;
+struct ICoreWebView2ProcessFailedEventArgs2;
+struct ICoreWebView2ProcessFailedEventHandler;
+struct ICoreWebView2Settings2;
+struct ICoreWebView2Settings3;
+struct ICoreWebView2SourceChangedEventArgs;
+struct ICoreWebView2SourceChangedEventHandler;
+struct ICoreWebView2StateChangedEventHandler;
+struct ICoreWebView2WindowCloseRequestedEventHandler;
+struct ICoreWebView2WindowFeatures;
+struct ICoreWebView2ZoomFactorChangedEventHandler;
+struct ICoreWebView2_5;
+struct ICoreWebView2_6;
+struct ICoreWebView2_7;
+struct ICoreWebView2_8;
+struct ICoreWebView2_9;
+struct ICoreWebView2_10;
+struct ICoreWebView2_11;
+
+// ---------------------------------------------------------------------------------------------
+// Navigation and page state.
+
+// Why a navigation failed, as NavigationCompleted reports it. A runtime newer than the one we
+// target may report a status not listed here; treat any unknown value like UNKNOWN.
+enum COREWEBVIEW2_WEB_ERROR_STATUS : int {
+  COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN = 0,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_COMMON_NAME_IS_INCORRECT = 1,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_EXPIRED = 2,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CLIENT_CERTIFICATE_CONTAINS_ERRORS = 3,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_REVOKED = 4,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID = 5,
+  COREWEBVIEW2_WEB_ERROR_STATUS_SERVER_UNREACHABLE = 6,
+  COREWEBVIEW2_WEB_ERROR_STATUS_TIMEOUT = 7,
+  COREWEBVIEW2_WEB_ERROR_STATUS_ERROR_HTTP_INVALID_SERVER_RESPONSE = 8,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_ABORTED = 9,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_RESET = 10,
+  COREWEBVIEW2_WEB_ERROR_STATUS_DISCONNECTED = 11,
+  COREWEBVIEW2_WEB_ERROR_STATUS_CANNOT_CONNECT = 12,
+  COREWEBVIEW2_WEB_ERROR_STATUS_HOST_NAME_NOT_RESOLVED = 13,
+  // Also what a navigation we cancelled in NavigationStarting ends with.
+  COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED = 14,
+  COREWEBVIEW2_WEB_ERROR_STATUS_REDIRECT_FAILED = 15,
+  COREWEBVIEW2_WEB_ERROR_STATUS_UNEXPECTED_ERROR = 16,
+  COREWEBVIEW2_WEB_ERROR_STATUS_VALID_AUTHENTICATION_CREDENTIALS_REQUIRED = 17,
+  COREWEBVIEW2_WEB_ERROR_STATUS_VALID_PROXY_AUTHENTICATION_REQUIRED = 18,
+};
+
+// Receives NavigationStarting and FrameNavigationStarting. We implement it.
+inline constexpr IID IID_ICoreWebView2NavigationStartingEventHandler = {
+    0x9adbe429, 0xf36d, 0x432b, {0x9d, 0xdc, 0xf8, 0x88, 0x1f, 0xbd, 0x76, 0xe3}};
+struct ICoreWebView2NavigationStartingEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender,
+         ICoreWebView2NavigationStartingEventArgs* args) = 0;  // 3
+};
+
+// A navigation about to start; setting Cancel stops it. Redirects raise the event again with
+// the same navigation id.
+inline constexpr IID IID_ICoreWebView2NavigationStartingEventArgs = {
+    0x5b495469, 0xe119, 0x438a, {0x9b, 0x18, 0x76, 0x04, 0xf2, 0x5f, 0x2e, 0x49}};
+struct ICoreWebView2NavigationStartingEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                          // 3
+  virtual HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* is_user_initiated) = 0;  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_IsRedirected(BOOL* is_redirected) = 0;         // 5
+  virtual HRESULT STDMETHODCALLTYPE get_RequestHeaders(
+      IUnknown** request_headers) = 0;  // 6, request_headers: ICoreWebView2HttpRequestHeaders
+  virtual HRESULT STDMETHODCALLTYPE get_Cancel(BOOL* cancel) = 0;                 // 7
+  virtual HRESULT STDMETHODCALLTYPE put_Cancel(BOOL cancel) = 0;                  // 8
+  virtual HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* navigation_id) = 0;  // 9
+};
+
+// Receives NavigationCompleted and FrameNavigationCompleted. We implement it.
+inline constexpr IID IID_ICoreWebView2NavigationCompletedEventHandler = {
+    0xd33a35bf, 0x1c49, 0x4f98, {0x93, 0xab, 0x00, 0x6e, 0x05, 0x33, 0xfe, 0x1c}};
+struct ICoreWebView2NavigationCompletedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender,
+         ICoreWebView2NavigationCompletedEventArgs* args) = 0;  // 3
+};
+
+// How a navigation ended. IsSuccess is also FALSE for navigations that were cancelled or
+// replaced by another one; WebErrorStatus tells those apart.
+inline constexpr IID IID_ICoreWebView2NavigationCompletedEventArgs = {
+    0x30d68b7d, 0x20d9, 0x4752, {0xa9, 0xca, 0xec, 0x84, 0x48, 0xfb, 0xb5, 0xc1}};
+struct ICoreWebView2NavigationCompletedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_IsSuccess(BOOL* is_success) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE
+  get_WebErrorStatus(COREWEBVIEW2_WEB_ERROR_STATUS* web_error_status) = 0;        // 4
+  virtual HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* navigation_id) = 0;  // 5
+};
+
+// Receives ContentLoading: the new document starts loading, before any of its scripts run. We
+// implement it.
+inline constexpr IID IID_ICoreWebView2ContentLoadingEventHandler = {
+    0x364471e7, 0xf2be, 0x4910, {0xbd, 0xba, 0xd7, 0x20, 0x77, 0xd5, 0x1c, 0x4b}};
+struct ICoreWebView2ContentLoadingEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                           ICoreWebView2ContentLoadingEventArgs* args) = 0;  // 3
+};
+
+inline constexpr IID IID_ICoreWebView2ContentLoadingEventArgs = {
+    0x0c8a1275, 0x9b6b, 0x4901, {0x87, 0xad, 0x70, 0xdf, 0x25, 0xba, 0xfa, 0x6e}};
+struct ICoreWebView2ContentLoadingEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_IsErrorPage(BOOL* is_error_page) = 0;     // 3
+  virtual HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* navigation_id) = 0;  // 4
+};
+
+// Receives SourceChanged: the top-level document's URI changed. We implement it.
+inline constexpr IID IID_ICoreWebView2SourceChangedEventHandler = {
+    0x3c067f9f, 0x5388, 0x4772, {0x8b, 0x48, 0x79, 0xf7, 0xef, 0x1a, 0xb3, 0x7c}};
+struct ICoreWebView2SourceChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                           ICoreWebView2SourceChangedEventArgs* args) = 0;  // 3
+};
+
+// IsNewDocument is FALSE for a change within the same document (a fragment, pushState).
+inline constexpr IID IID_ICoreWebView2SourceChangedEventArgs = {
+    0x31e0e545, 0x1dba, 0x4266, {0x89, 0x14, 0xf6, 0x38, 0x48, 0xa1, 0xf7, 0xd7}};
+struct ICoreWebView2SourceChangedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_IsNewDocument(BOOL* is_new_document) = 0;  // 3
+};
+
+// Receives DocumentTitleChanged; read the title with ICoreWebView2::get_DocumentTitle. We
+// implement it; the runtime passes no event args.
+inline constexpr IID IID_ICoreWebView2DocumentTitleChangedEventHandler = {
+    0xf5f2b923, 0x953e, 0x4042, {0x9f, 0x95, 0xf3, 0xa1, 0x18, 0xe1, 0xaf, 0xd4}};
+struct ICoreWebView2DocumentTitleChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender, IUnknown* args) = 0;  // 3
+};
+
+// ---------------------------------------------------------------------------------------------
+// New windows.
+
+// Receives NewWindowRequested (window.open, target=_blank and the like). We implement it.
+inline constexpr IID IID_ICoreWebView2NewWindowRequestedEventHandler = {
+    0xd4c185fe, 0xc81c, 0x4989, {0x97, 0xaf, 0x2d, 0x3f, 0xa7, 0xab, 0x56, 0x51}};
+struct ICoreWebView2NewWindowRequestedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender,
+         ICoreWebView2NewWindowRequestedEventArgs* args) = 0;  // 3
+};
+
+// A request for a new window. With neither NewWindow nor Handled set the runtime opens its own
+// pop-up; with Handled set and no NewWindow no window opens at all.
+inline constexpr IID IID_ICoreWebView2NewWindowRequestedEventArgs = {
+    0x34acb11c, 0xfc37, 0x4418, {0x91, 0x32, 0xf9, 0xc2, 0x1d, 0x1e, 0xaf, 0xb9}};
+struct ICoreWebView2NewWindowRequestedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                           // 3
+  virtual HRESULT STDMETHODCALLTYPE put_NewWindow(ICoreWebView2* new_window) = 0;       // 4
+  virtual HRESULT STDMETHODCALLTYPE get_NewWindow(ICoreWebView2** new_window) = 0;      // 5
+  virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL handled) = 0;                      // 6
+  virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* handled) = 0;                     // 7
+  virtual HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* is_user_initiated) = 0;   // 8
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;  // 9
+  virtual HRESULT STDMETHODCALLTYPE
+  get_WindowFeatures(ICoreWebView2WindowFeatures** value) = 0;  // 10
+};
+
+// The name given to window.open (empty when none was). SDK 1.0.992.28.
+inline constexpr IID IID_ICoreWebView2NewWindowRequestedEventArgs2 = {
+    0xbbc7baed, 0x74c6, 0x4c92, {0xb6, 0x3a, 0x7f, 0x5a, 0xea, 0xe0, 0x3d, 0xe3}};
+struct ICoreWebView2NewWindowRequestedEventArgs2 : public ICoreWebView2NewWindowRequestedEventArgs {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(LPWSTR* value) = 0;  // 11
+};
+
+// The features string of window.open, parsed. Left, Top, Height and Width count only when
+// HasPosition or HasSize says so.
+inline constexpr IID IID_ICoreWebView2WindowFeatures = {
+    0x5eaf559f, 0xb46e, 0x4397, {0x88, 0x60, 0xe4, 0x22, 0xf2, 0x87, 0xff, 0x1e}};
+struct ICoreWebView2WindowFeatures : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_HasPosition(BOOL* value) = 0;              // 3
+  virtual HRESULT STDMETHODCALLTYPE get_HasSize(BOOL* value) = 0;                  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_Left(UINT32* value) = 0;                   // 5
+  virtual HRESULT STDMETHODCALLTYPE get_Top(UINT32* value) = 0;                    // 6
+  virtual HRESULT STDMETHODCALLTYPE get_Height(UINT32* value) = 0;                 // 7
+  virtual HRESULT STDMETHODCALLTYPE get_Width(UINT32* value) = 0;                  // 8
+  virtual HRESULT STDMETHODCALLTYPE get_ShouldDisplayMenuBar(BOOL* value) = 0;     // 9
+  virtual HRESULT STDMETHODCALLTYPE get_ShouldDisplayStatus(BOOL* value) = 0;      // 10
+  virtual HRESULT STDMETHODCALLTYPE get_ShouldDisplayToolbar(BOOL* value) = 0;     // 11
+  virtual HRESULT STDMETHODCALLTYPE get_ShouldDisplayScrollBars(BOOL* value) = 0;  // 12
+};
+
+// Receives WindowCloseRequested (window.close from the page). We implement it; the runtime
+// passes no event args.
+inline constexpr IID IID_ICoreWebView2WindowCloseRequestedEventHandler = {
+    0x5c19e9e0, 0x092f, 0x486b, {0xaf, 0xfa, 0xca, 0x82, 0x31, 0x91, 0x30, 0x39}};
+struct ICoreWebView2WindowCloseRequestedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender, IUnknown* args) = 0;  // 3
+};
+
+// ---------------------------------------------------------------------------------------------
+// Downloads.
+
+enum COREWEBVIEW2_DOWNLOAD_STATE : int {
+  COREWEBVIEW2_DOWNLOAD_STATE_IN_PROGRESS = 0,
+  // InterruptReason says why; CanResume says whether Resume may pick it up again.
+  COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED = 1,
+  COREWEBVIEW2_DOWNLOAD_STATE_COMPLETED = 2,
+};
+
+// Why a download was interrupted. A runtime newer than the one we target may report a reason
+// not listed here.
+enum COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON : int {
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE = 0,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_FAILED = 1,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_ACCESS_DENIED = 2,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_NO_SPACE = 3,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_NAME_TOO_LONG = 4,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_TOO_LARGE = 5,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_MALICIOUS = 6,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_TRANSIENT_ERROR = 7,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_BLOCKED_BY_POLICY = 8,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_SECURITY_CHECK_FAILED = 9,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_TOO_SHORT = 10,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_HASH_MISMATCH = 11,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_FAILED = 12,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_TIMEOUT = 13,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_DISCONNECTED = 14,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_SERVER_DOWN = 15,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_INVALID_REQUEST = 16,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_FAILED = 17,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_NO_RANGE = 18,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_BAD_CONTENT = 19,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_UNAUTHORIZED = 20,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_CERTIFICATE_PROBLEM = 21,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_FORBIDDEN = 22,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_UNEXPECTED_RESPONSE = 23,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_CONTENT_LENGTH_MISMATCH = 24,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_CROSS_ORIGIN_REDIRECT = 25,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED = 26,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_SHUTDOWN = 27,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_PAUSED = 28,
+  COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_DOWNLOAD_PROCESS_CRASHED = 29,
+};
+
+// Receives ICoreWebView2_4's DownloadStarting. We implement it.
+inline constexpr IID IID_ICoreWebView2DownloadStartingEventHandler = {
+    0xefedc989, 0xc396, 0x41ca, {0x83, 0xf7, 0x07, 0xf8, 0x45, 0xa5, 0x57, 0x24}};
+struct ICoreWebView2DownloadStartingEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                           ICoreWebView2DownloadStartingEventArgs* args) = 0;  // 3
+};
+
+// A download that has begun. Cancel drops it without any dialog; Handled hides the runtime's
+// download dialog; ResultFilePath, if set, must be an absolute path with the file name.
+inline constexpr IID IID_ICoreWebView2DownloadStartingEventArgs = {
+    0xe99bbe21, 0x43e9, 0x4544, {0xa7, 0x32, 0x28, 0x27, 0x64, 0xea, 0xfa, 0x60}};
+struct ICoreWebView2DownloadStartingEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_DownloadOperation(ICoreWebView2DownloadOperation** download_operation) = 0;       // 3
+  virtual HRESULT STDMETHODCALLTYPE get_Cancel(BOOL* cancel) = 0;                       // 4
+  virtual HRESULT STDMETHODCALLTYPE put_Cancel(BOOL cancel) = 0;                        // 5
+  virtual HRESULT STDMETHODCALLTYPE get_ResultFilePath(LPWSTR* result_file_path) = 0;   // 6
+  virtual HRESULT STDMETHODCALLTYPE put_ResultFilePath(LPCWSTR result_file_path) = 0;   // 7
+  virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* handled) = 0;                     // 8
+  virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL handled) = 0;                      // 9
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;  // 10
+};
+
+// One download: its progress, its state and the means to cancel, pause and resume it.
+// TotalBytesToReceive is -1 when the server sent no Content-Length.
+inline constexpr IID IID_ICoreWebView2DownloadOperation = {
+    0x3d6b6cf2, 0xafe1, 0x44c7, {0xa9, 0x95, 0xc6, 0x51, 0x17, 0x71, 0x43, 0x36}};
+struct ICoreWebView2DownloadOperation : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  add_BytesReceivedChanged(ICoreWebView2BytesReceivedChangedEventHandler* event_handler,
+                           EventRegistrationToken* token) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_BytesReceivedChanged(EventRegistrationToken token) = 0;  // 4
+  virtual HRESULT STDMETHODCALLTYPE
+  add_EstimatedEndTimeChanged(ICoreWebView2EstimatedEndTimeChangedEventHandler* event_handler,
+                              EventRegistrationToken* token) = 0;  // 5
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_EstimatedEndTimeChanged(EventRegistrationToken token) = 0;  // 6
+  virtual HRESULT STDMETHODCALLTYPE
+  add_StateChanged(ICoreWebView2StateChangedEventHandler* event_handler,
+                   EventRegistrationToken* token) = 0;                                        // 7
+  virtual HRESULT STDMETHODCALLTYPE remove_StateChanged(EventRegistrationToken token) = 0;    // 8
+  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                                 // 9
+  virtual HRESULT STDMETHODCALLTYPE get_ContentDisposition(LPWSTR* content_disposition) = 0;  // 10
+  virtual HRESULT STDMETHODCALLTYPE get_MimeType(LPWSTR* mime_type) = 0;                      // 11
+  virtual HRESULT STDMETHODCALLTYPE
+  get_TotalBytesToReceive(INT64* total_bytes_to_receive) = 0;                      // 12
+  virtual HRESULT STDMETHODCALLTYPE get_BytesReceived(INT64* bytes_received) = 0;  // 13
+  // An ISO 8601 date and time.
+  virtual HRESULT STDMETHODCALLTYPE get_EstimatedEndTime(LPWSTR* estimated_end_time) = 0;  // 14
+  virtual HRESULT STDMETHODCALLTYPE get_ResultFilePath(LPWSTR* result_file_path) = 0;      // 15
+  virtual HRESULT STDMETHODCALLTYPE
+  get_State(COREWEBVIEW2_DOWNLOAD_STATE* download_state) = 0;  // 16
+  virtual HRESULT STDMETHODCALLTYPE
+  get_InterruptReason(COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON* interrupt_reason) = 0;  // 17
+  virtual HRESULT STDMETHODCALLTYPE Cancel() = 0;                                     // 18
+  virtual HRESULT STDMETHODCALLTYPE Pause() = 0;                                      // 19
+  virtual HRESULT STDMETHODCALLTYPE Resume() = 0;                                     // 20
+  virtual HRESULT STDMETHODCALLTYPE get_CanResume(BOOL* can_resume) = 0;              // 21
+};
+
+// Receives a download's BytesReceivedChanged. We implement it; the runtime passes no event
+// args.
+inline constexpr IID IID_ICoreWebView2BytesReceivedChangedEventHandler = {
+    0x828e8ab6, 0xd94c, 0x4264, {0x9c, 0xef, 0x52, 0x17, 0x17, 0x0d, 0x62, 0x51}};
+struct ICoreWebView2BytesReceivedChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2DownloadOperation* sender,
+                                           IUnknown* args) = 0;  // 3
+};
+
+// Receives a download's EstimatedEndTimeChanged. We implement it; the runtime passes no event
+// args.
+inline constexpr IID IID_ICoreWebView2EstimatedEndTimeChangedEventHandler = {
+    0x28f0d425, 0x93fe, 0x4e63, {0x9f, 0x8d, 0x2a, 0xee, 0xc6, 0xd3, 0xba, 0x1e}};
+struct ICoreWebView2EstimatedEndTimeChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2DownloadOperation* sender,
+                                           IUnknown* args) = 0;  // 3
+};
+
+// Receives a download's StateChanged. We implement it; the runtime passes no event args.
+inline constexpr IID IID_ICoreWebView2StateChangedEventHandler = {
+    0x81336594, 0x7ede, 0x4ba9, {0xbf, 0x71, 0xac, 0xf0, 0xa9, 0x5b, 0x58, 0xdd}};
+struct ICoreWebView2StateChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2DownloadOperation* sender,
+                                           IUnknown* args) = 0;  // 3
+};
+
+// ---------------------------------------------------------------------------------------------
+// Process failures.
+
+// Why a runtime process failed, next to COREWEBVIEW2_PROCESS_FAILED_KIND above. A runtime newer
+// than the one we target may report a reason not listed here; treat any unknown value like
+// UNEXPECTED.
+enum COREWEBVIEW2_PROCESS_FAILED_REASON : int {
+  COREWEBVIEW2_PROCESS_FAILED_REASON_UNEXPECTED = 0,
+  COREWEBVIEW2_PROCESS_FAILED_REASON_UNRESPONSIVE = 1,
+  COREWEBVIEW2_PROCESS_FAILED_REASON_TERMINATED = 2,
+  COREWEBVIEW2_PROCESS_FAILED_REASON_CRASHED = 3,
+  COREWEBVIEW2_PROCESS_FAILED_REASON_LAUNCH_FAILED = 4,
+  COREWEBVIEW2_PROCESS_FAILED_REASON_OUT_OF_MEMORY = 5,
+  // Never reported; kept so that the values stay those of the runtime.
+  COREWEBVIEW2_PROCESS_FAILED_REASON_PROFILE_DELETED = 6,
+};
+
+// Receives ProcessFailed. We implement it.
+inline constexpr IID IID_ICoreWebView2ProcessFailedEventHandler = {
+    0x79e0aea4, 0x990b, 0x42d9, {0xaa, 0x1d, 0x0f, 0xcc, 0x2e, 0x5b, 0xc7, 0xf1}};
+struct ICoreWebView2ProcessFailedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2* sender,
+                                           ICoreWebView2ProcessFailedEventArgs* args) = 0;  // 3
+};
+
+inline constexpr IID IID_ICoreWebView2ProcessFailedEventArgs = {
+    0x8155a9a4, 0x1474, 0x4a86, {0x8c, 0xae, 0x15, 0x1b, 0x0f, 0xa6, 0xb8, 0xca}};
+struct ICoreWebView2ProcessFailedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_ProcessFailedKind(COREWEBVIEW2_PROCESS_FAILED_KIND* value) = 0;  // 3
+};
+
+// The details of a failure. ExitCode is STILL_ACTIVE (259) for an unresponsive renderer;
+// FrameInfosForFailedProcess is null unless a frame-only renderer exited. SDK 1.0.818.41.
+inline constexpr IID IID_ICoreWebView2ProcessFailedEventArgs2 = {
+    0x4dab9422, 0x46fa, 0x4c3e, {0xa5, 0xd2, 0x41, 0xd2, 0x07, 0x1d, 0x36, 0x80}};
+struct ICoreWebView2ProcessFailedEventArgs2 : public ICoreWebView2ProcessFailedEventArgs {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_Reason(COREWEBVIEW2_PROCESS_FAILED_REASON* reason) = 0;                                 // 4
+  virtual HRESULT STDMETHODCALLTYPE get_ExitCode(int* exit_code) = 0;                         // 5
+  virtual HRESULT STDMETHODCALLTYPE get_ProcessDescription(LPWSTR* process_description) = 0;  // 6
+  virtual HRESULT STDMETHODCALLTYPE get_FrameInfosForFailedProcess(
+      IUnknown** frames) = 0;  // 7, frames: ICoreWebView2FrameInfoCollection
+};
+
+// ---------------------------------------------------------------------------------------------
+// Keys, focus and zoom.
+
+// The window message behind an AcceleratorKeyPressed event.
+enum COREWEBVIEW2_KEY_EVENT_KIND : int {
+  COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN = 0,         // WM_KEYDOWN
+  COREWEBVIEW2_KEY_EVENT_KIND_KEY_UP = 1,           // WM_KEYUP
+  COREWEBVIEW2_KEY_EVENT_KIND_SYSTEM_KEY_DOWN = 2,  // WM_SYSKEYDOWN
+  COREWEBVIEW2_KEY_EVENT_KIND_SYSTEM_KEY_UP = 3,    // WM_SYSKEYUP
+};
+
+// The fields packed into a key message's LPARAM, unpacked. The runtime returns it by value
+// through get_PhysicalKeyStatus, so the layout must be exactly this.
+struct COREWEBVIEW2_PHYSICAL_KEY_STATUS {
+  UINT32 RepeatCount;
+  UINT32 ScanCode;
+  BOOL IsExtendedKey;
+  BOOL IsMenuKeyDown;
+  BOOL WasKeyDown;
+  BOOL IsKeyReleased;
+};
+static_assert(sizeof(COREWEBVIEW2_PHYSICAL_KEY_STATUS) == 24);
+
+// Receives the controller's AcceleratorKeyPressed. We implement it. In a windowed web view the
+// browser process waits for the handler, so it must return quickly.
+inline constexpr IID IID_ICoreWebView2AcceleratorKeyPressedEventHandler = {
+    0xb29c7e28, 0xfa79, 0x41a8, {0x8e, 0x44, 0x65, 0x81, 0x1c, 0x76, 0xdc, 0xb2}};
+struct ICoreWebView2AcceleratorKeyPressedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2Controller* sender,
+         ICoreWebView2AcceleratorKeyPressedEventArgs* args) = 0;  // 3
+};
+
+// A key that the page will not see as text: Ctrl or Alt held, Escape, or a key without a
+// character. Handled keeps the web view from acting on it.
+inline constexpr IID IID_ICoreWebView2AcceleratorKeyPressedEventArgs = {
+    0x9f760f8a, 0xfb79, 0x42be, {0x99, 0x90, 0x7b, 0x56, 0x90, 0x0f, 0xa9, 0xc7}};
+struct ICoreWebView2AcceleratorKeyPressedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_KeyEventKind(COREWEBVIEW2_KEY_EVENT_KIND* key_event_kind) = 0;        // 3
+  virtual HRESULT STDMETHODCALLTYPE get_VirtualKey(UINT* virtual_key) = 0;  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_KeyEventLParam(INT* l_param) = 0;   // 5
+  virtual HRESULT STDMETHODCALLTYPE
+  get_PhysicalKeyStatus(COREWEBVIEW2_PHYSICAL_KEY_STATUS* physical_key_status) = 0;  // 6
+  virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* handled) = 0;                  // 7
+  virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL handled) = 0;                   // 8
+};
+
+// Receives the controller's ZoomFactorChanged. We implement it; the runtime passes no event
+// args.
+inline constexpr IID IID_ICoreWebView2ZoomFactorChangedEventHandler = {
+    0xb52d71d6, 0xc4df, 0x4543, {0xa9, 0x0c, 0x64, 0xa3, 0xe6, 0x0f, 0x38, 0xcb}};
+struct ICoreWebView2ZoomFactorChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2Controller* sender,
+                                           IUnknown* args) = 0;  // 3
+};
+
+// Receives the controller's MoveFocusRequested: Tab or Shift+Tab leaves the page. We implement
+// it.
+inline constexpr IID IID_ICoreWebView2MoveFocusRequestedEventHandler = {
+    0x69035451, 0x6dc7, 0x4cb8, {0x9b, 0xce, 0xb2, 0xbd, 0x70, 0xad, 0x28, 0x9f}};
+struct ICoreWebView2MoveFocusRequestedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2Controller* sender,
+         ICoreWebView2MoveFocusRequestedEventArgs* args) = 0;  // 3
+};
+
+// Set Handled once we moved the focus ourselves; otherwise the runtime looks for the next tab
+// stop among our windows.
+inline constexpr IID IID_ICoreWebView2MoveFocusRequestedEventArgs = {
+    0x2d6aa13b, 0x3839, 0x4a15, {0x92, 0xfc, 0xd8, 0x8b, 0x3c, 0x0d, 0x9c, 0x9d}};
+struct ICoreWebView2MoveFocusRequestedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Reason(COREWEBVIEW2_MOVE_FOCUS_REASON* reason) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* value) = 0;                            // 4
+  virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL value) = 0;                             // 5
+};
+
+// Receives the controller's GotFocus and LostFocus. We implement it; the runtime passes no
+// event args.
+inline constexpr IID IID_ICoreWebView2FocusChangedEventHandler = {
+    0x05ea24bd, 0x6452, 0x4926, {0x90, 0x14, 0x4b, 0x82, 0xb4, 0x98, 0x13, 0x5d}};
+struct ICoreWebView2FocusChangedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Invoke(ICoreWebView2Controller* sender,
+                                           IUnknown* args) = 0;  // 3
+};
+
+// The user agent. Setting an empty string leaves it unchanged. SDK 1.0.864.35 at the latest (it is
+// the base of ICoreWebView2Settings3).
+inline constexpr IID IID_ICoreWebView2Settings2 = {
+    0xee9a0f68, 0xf46c, 0x4e32, {0xac, 0x23, 0xef, 0x8c, 0xac, 0x22, 0x4d, 0x2a}};
+struct ICoreWebView2Settings2 : public ICoreWebView2Settings {
+  virtual HRESULT STDMETHODCALLTYPE get_UserAgent(LPWSTR* value) = 0;  // 21
+  virtual HRESULT STDMETHODCALLTYPE put_UserAgent(LPCWSTR value) = 0;  // 22
+};
+
+// FALSE turns off the browser's own shortcuts (find, print, reload, zoom, DevTools, ...) but
+// not those of editing and scrolling; AcceleratorKeyPressed is raised either way.
+// SDK 1.0.864.35.
+inline constexpr IID IID_ICoreWebView2Settings3 = {
+    0xfdb5ab74, 0xaf33, 0x4854, {0x84, 0xf0, 0x0a, 0x63, 0x1d, 0xeb, 0x5e, 0xba}};
+struct ICoreWebView2Settings3 : public ICoreWebView2Settings2 {
+  virtual HRESULT STDMETHODCALLTYPE get_AreBrowserAcceleratorKeysEnabled(BOOL* value) = 0;  // 23
+  virtual HRESULT STDMETHODCALLTYPE put_AreBrowserAcceleratorKeysEnabled(BOOL value) = 0;   // 24
+};
+
+// ---------------------------------------------------------------------------------------------
+// Context menus, on ICoreWebView2_11 (SDK 1.0.1185.39).
+//
+// ICoreWebView2_5 to ICoreWebView2_10 are declared only so that ICoreWebView2_11 sits on the
+// right slots; every slot is there, with IUnknown* and int for what we do not use. The SDK that
+// introduced each is named above it.
+
+// SDK 1.0.961.33.
+inline constexpr IID IID_ICoreWebView2_5 = {
+    0xbedb11b8, 0xd63c, 0x11eb, {0xb8, 0xbc, 0x02, 0x42, 0xac, 0x13, 0x00, 0x03}};
+struct ICoreWebView2_5 : public ICoreWebView2_4 {
+  virtual HRESULT STDMETHODCALLTYPE add_ClientCertificateRequested(
+      IUnknown* event_handler,             // ICoreWebView2ClientCertificateRequestedEventHandler
+      EventRegistrationToken* token) = 0;  // 77
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_ClientCertificateRequested(EventRegistrationToken token) = 0;  // 78
+};
+
+// SDK 1.0.992.28.
+inline constexpr IID IID_ICoreWebView2_6 = {
+    0x499aadac, 0xd92c, 0x4589, {0x8a, 0x75, 0x11, 0x1b, 0xfc, 0x16, 0x77, 0x95}};
+struct ICoreWebView2_6 : public ICoreWebView2_5 {
+  virtual HRESULT STDMETHODCALLTYPE OpenTaskManagerWindow() = 0;  // 79
+};
+
+// SDK 1.0.1020.30.
+inline constexpr IID IID_ICoreWebView2_7 = {
+    0x79c24d83, 0x09a3, 0x45ae, {0x94, 0x18, 0x48, 0x7f, 0x32, 0xa5, 0x87, 0x40}};
+struct ICoreWebView2_7 : public ICoreWebView2_6 {
+  virtual HRESULT STDMETHODCALLTYPE
+  PrintToPdf(LPCWSTR result_file_path,
+             IUnknown* print_settings,  // ICoreWebView2PrintSettings
+             IUnknown* handler) = 0;    // 80, handler: ICoreWebView2PrintToPdfCompletedHandler
+};
+
+// SDK 1.0.1072.54.
+inline constexpr IID IID_ICoreWebView2_8 = {
+    0xe9632730, 0x6e1e, 0x43ab, {0xb7, 0xb8, 0x7b, 0x2c, 0x9e, 0x62, 0xe0, 0x94}};
+struct ICoreWebView2_8 : public ICoreWebView2_7 {
+  virtual HRESULT STDMETHODCALLTYPE
+  add_IsMutedChanged(IUnknown* event_handler,             // ICoreWebView2IsMutedChangedEventHandler
+                     EventRegistrationToken* token) = 0;  // 81
+  virtual HRESULT STDMETHODCALLTYPE remove_IsMutedChanged(EventRegistrationToken token) = 0;  // 82
+  virtual HRESULT STDMETHODCALLTYPE get_IsMuted(BOOL* value) = 0;                             // 83
+  virtual HRESULT STDMETHODCALLTYPE put_IsMuted(BOOL value) = 0;                              // 84
+  virtual HRESULT STDMETHODCALLTYPE add_IsDocumentPlayingAudioChanged(
+      IUnknown* event_handler,             // ICoreWebView2IsDocumentPlayingAudioChangedEventHandler
+      EventRegistrationToken* token) = 0;  // 85
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_IsDocumentPlayingAudioChanged(EventRegistrationToken token) = 0;         // 86
+  virtual HRESULT STDMETHODCALLTYPE get_IsDocumentPlayingAudio(BOOL* value) = 0;  // 87
+};
+
+// SDK 1.0.1072.54.
+inline constexpr IID IID_ICoreWebView2_9 = {
+    0x4d7b2eab, 0x9fdc, 0x468d, {0xb9, 0x98, 0xa9, 0x26, 0x0b, 0x5e, 0xd6, 0x51}};
+struct ICoreWebView2_9 : public ICoreWebView2_8 {
+  virtual HRESULT STDMETHODCALLTYPE add_IsDefaultDownloadDialogOpenChanged(
+      IUnknown* handler,  // ICoreWebView2IsDefaultDownloadDialogOpenChangedEventHandler
+      EventRegistrationToken* token) = 0;  // 88
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_IsDefaultDownloadDialogOpenChanged(EventRegistrationToken token) = 0;         // 89
+  virtual HRESULT STDMETHODCALLTYPE get_IsDefaultDownloadDialogOpen(BOOL* value) = 0;  // 90
+  virtual HRESULT STDMETHODCALLTYPE OpenDefaultDownloadDialog() = 0;                   // 91
+  virtual HRESULT STDMETHODCALLTYPE CloseDefaultDownloadDialog() = 0;                  // 92
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultDownloadDialogCornerAlignment(
+      int* value) = 0;  // 93, value: COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT
+  virtual HRESULT STDMETHODCALLTYPE put_DefaultDownloadDialogCornerAlignment(
+      int value) = 0;  // 94, value: COREWEBVIEW2_DEFAULT_DOWNLOAD_DIALOG_CORNER_ALIGNMENT
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultDownloadDialogMargin(POINT* value) = 0;  // 95
+  virtual HRESULT STDMETHODCALLTYPE put_DefaultDownloadDialogMargin(POINT value) = 0;   // 96
+};
+
+// SDK 1.0.1150.38.
+inline constexpr IID IID_ICoreWebView2_10 = {
+    0xb1690564, 0x6f5a, 0x4983, {0x8e, 0x48, 0x31, 0xd1, 0x14, 0x3f, 0xec, 0xdb}};
+struct ICoreWebView2_10 : public ICoreWebView2_9 {
+  virtual HRESULT STDMETHODCALLTYPE add_BasicAuthenticationRequested(
+      IUnknown* event_handler,             // ICoreWebView2BasicAuthenticationRequestedEventHandler
+      EventRegistrationToken* token) = 0;  // 97
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_BasicAuthenticationRequested(EventRegistrationToken token) = 0;  // 98
+};
+
+// DevTools calls for a given session, and ContextMenuRequested. SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2_11 = {
+    0x0be78e56, 0xc193, 0x4051, {0xb9, 0x43, 0x23, 0xb4, 0x60, 0xc0, 0x8b, 0xdb}};
+struct ICoreWebView2_11 : public ICoreWebView2_10 {
+  // A null or empty session_id means the top page's own session.
+  virtual HRESULT STDMETHODCALLTYPE CallDevToolsProtocolMethodForSession(
+      LPCWSTR session_id, LPCWSTR method_name, LPCWSTR parameters_as_json,
+      IUnknown*
+          handler) = 0;  // 99, handler: ICoreWebView2CallDevToolsProtocolMethodCompletedHandler
+  virtual HRESULT STDMETHODCALLTYPE
+  add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* event_handler,
+                           EventRegistrationToken* token) = 0;  // 100
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_ContextMenuRequested(EventRegistrationToken token) = 0;  // 101
+};
+
+// What a context menu item is. SDK 1.0.1185.39.
+enum COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND : int {
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND = 0,
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_CHECK_BOX = 1,  // IsChecked holds its state
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_RADIO = 2,      // IsChecked holds its state
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_SEPARATOR = 3,
+  COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_SUBMENU = 4,  // Children holds its items
+};
+
+// What the user opened the context menu on: the element under the pointer, even within a
+// larger selection. SDK 1.0.1185.39.
+enum COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND : int {
+  COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_PAGE = 0,
+  COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_IMAGE = 1,
+  COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_SELECTED_TEXT = 2,
+  COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_AUDIO = 3,
+  COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND_VIDEO = 4,
+};
+
+// Receives ContextMenuRequested. We implement it. SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2ContextMenuRequestedEventHandler = {
+    0x04d3fe1d, 0xab87, 0x42fb, {0xa8, 0x98, 0xda, 0x24, 0x1d, 0x35, 0xb6, 0x3c}};
+struct ICoreWebView2ContextMenuRequestedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender,
+         ICoreWebView2ContextMenuRequestedEventArgs* args) = 0;  // 3
+};
+
+// A context menu about to open: the items the runtime would show, what they are for and where.
+// With Handled set the runtime shows nothing and runs SelectedCommandId (-1: none) once the
+// handler or its deferral completes; otherwise it shows MenuItems as they are then.
+// SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2ContextMenuRequestedEventArgs = {
+    0xa1d309ee, 0xc03f, 0x11eb, {0x85, 0x29, 0x02, 0x42, 0xac, 0x13, 0x00, 0x03}};
+struct ICoreWebView2ContextMenuRequestedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_MenuItems(ICoreWebView2ContextMenuItemCollection** value) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE
+  get_ContextMenuTarget(ICoreWebView2ContextMenuTarget** value) = 0;  // 4
+  // Relative to the top left corner of the web view's bounds.
+  virtual HRESULT STDMETHODCALLTYPE get_Location(POINT* value) = 0;                     // 5
+  virtual HRESULT STDMETHODCALLTYPE put_SelectedCommandId(INT32 value) = 0;             // 6
+  virtual HRESULT STDMETHODCALLTYPE get_SelectedCommandId(INT32* value) = 0;            // 7
+  virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL value) = 0;                        // 8
+  virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* value) = 0;                       // 9
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;  // 10
+};
+
+// The items of a context menu or of one of its submenus; editable while the event runs.
+// SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2ContextMenuItemCollection = {
+    0xf562a2f5, 0xc415, 0x45cf, {0xb9, 0x09, 0xd4, 0xb7, 0xc1, 0xe2, 0x76, 0xd3}};
+struct ICoreWebView2ContextMenuItemCollection : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Count(UINT32* value) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE GetValueAtIndex(UINT32 index,
+                                                    ICoreWebView2ContextMenuItem** value) = 0;  // 4
+  virtual HRESULT STDMETHODCALLTYPE RemoveValueAtIndex(UINT32 index) = 0;                       // 5
+  virtual HRESULT STDMETHODCALLTYPE
+  InsertValueAtIndex(UINT32 index,
+                     ICoreWebView2ContextMenuItem* value) = 0;  // 6
+};
+
+// One context menu item. Name is an unlocalized lower camel case id ("copy", "saveAs",
+// "custom", ...); Label is localized, with an ampersand before its access key. SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2ContextMenuItem = {
+    0x7aed49e3, 0xa93f, 0x497a, {0x81, 0x1c, 0x74, 0x9c, 0x6b, 0x6b, 0x6c, 0x65}};
+struct ICoreWebView2ContextMenuItem : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(LPWSTR* value) = 0;                               // 3
+  virtual HRESULT STDMETHODCALLTYPE get_Label(LPWSTR* value) = 0;                              // 4
+  virtual HRESULT STDMETHODCALLTYPE get_CommandId(INT32* value) = 0;                           // 5
+  virtual HRESULT STDMETHODCALLTYPE get_ShortcutKeyDescription(LPWSTR* value) = 0;             // 6
+  virtual HRESULT STDMETHODCALLTYPE get_Icon(IStream** value) = 0;                             // 7
+  virtual HRESULT STDMETHODCALLTYPE get_Kind(COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND* value) = 0;  // 8
+  // The two setters below apply to items we created ourselves only.
+  virtual HRESULT STDMETHODCALLTYPE put_IsEnabled(BOOL value) = 0;   // 9
+  virtual HRESULT STDMETHODCALLTYPE get_IsEnabled(BOOL* value) = 0;  // 10
+  virtual HRESULT STDMETHODCALLTYPE put_IsChecked(BOOL value) = 0;   // 11
+  virtual HRESULT STDMETHODCALLTYPE get_IsChecked(BOOL* value) = 0;  // 12
+  // Null unless Kind is SUBMENU.
+  virtual HRESULT STDMETHODCALLTYPE
+  get_Children(ICoreWebView2ContextMenuItemCollection** value) = 0;  // 13
+  virtual HRESULT STDMETHODCALLTYPE
+  add_CustomItemSelected(IUnknown* event_handler,  // ICoreWebView2CustomItemSelectedEventHandler
+                         EventRegistrationToken* token) = 0;  // 14
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_CustomItemSelected(EventRegistrationToken token) = 0;  // 15
+};
+
+// What a context menu was opened on. Each Has... property says whether the string after it
+// is there (null otherwise). SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2ContextMenuTarget = {
+    0xb8611d99, 0xeed6, 0x4f3f, {0x90, 0x2c, 0xa1, 0x98, 0x50, 0x2a, 0xd4, 0x72}};
+struct ICoreWebView2ContextMenuTarget : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_Kind(COREWEBVIEW2_CONTEXT_MENU_TARGET_KIND* value) = 0;                      // 3
+  virtual HRESULT STDMETHODCALLTYPE get_IsEditable(BOOL* value) = 0;               // 4
+  virtual HRESULT STDMETHODCALLTYPE get_IsRequestedForMainFrame(BOOL* value) = 0;  // 5
+  virtual HRESULT STDMETHODCALLTYPE get_PageUri(LPWSTR* value) = 0;                // 6
+  virtual HRESULT STDMETHODCALLTYPE get_FrameUri(LPWSTR* value) = 0;               // 7
+  virtual HRESULT STDMETHODCALLTYPE get_HasLinkUri(BOOL* value) = 0;               // 8
+  virtual HRESULT STDMETHODCALLTYPE get_LinkUri(LPWSTR* value) = 0;                // 9
+  virtual HRESULT STDMETHODCALLTYPE get_HasLinkText(BOOL* value) = 0;              // 10
+  virtual HRESULT STDMETHODCALLTYPE get_LinkText(LPWSTR* value) = 0;               // 11
+  virtual HRESULT STDMETHODCALLTYPE get_HasSourceUri(BOOL* value) = 0;             // 12
+  virtual HRESULT STDMETHODCALLTYPE get_SourceUri(LPWSTR* value) = 0;              // 13
+  virtual HRESULT STDMETHODCALLTYPE get_HasSelection(BOOL* value) = 0;             // 14
+  virtual HRESULT STDMETHODCALLTYPE get_SelectionText(LPWSTR* value) = 0;          // 15
+};
+
 }  // namespace shell::webview2
