@@ -1,0 +1,117 @@
+#include "environment_creation.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "caller_thread.hpp"
+#include "com_object.hpp"
+#include "environment.hpp"
+#include "json_lines_log.hpp"
+#include "play_loop.hpp"
+
+namespace fake_webview2 {
+namespace {
+
+using namespace shell::webview2;
+
+// One string option, freed as the runtime frees what it reads; nothing when it cannot be read.
+template <typename Getter>
+std::optional<std::wstring> read_text(ICoreWebView2EnvironmentOptions* options, Getter get) {
+  LPWSTR value = nullptr;
+  if (options == nullptr || FAILED((options->*get)(&value))) {
+    return std::nullopt;
+  }
+  std::optional<std::wstring> text;
+  if (value != nullptr) {
+    text = value;
+  }
+  CoTaskMemFree(value);
+  return text;
+}
+
+const wchar_t* or_null(const std::optional<std::wstring>& text) {
+  return text ? text->c_str() : nullptr;
+}
+
+bool play_loaded = false;
+
+// The play file is read once, at the first call; an unreadable one fails that call.
+bool load_play_once() {
+  if (play_loaded) {
+    return true;
+  }
+  auto play = read_play_file();
+  if (!play) {
+    Record("play_file_error").text("error", play.error()).write();
+    return false;
+  }
+  set_play(std::move(*play));
+  play_loaded = true;
+  return true;
+}
+
+}  // namespace
+
+HRESULT create_environment(BOOL always_true, int runtime_type, PCWSTR user_data_folder,
+                           IUnknown* environment_options,
+                           ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* handler) {
+  Ref<ICoreWebView2EnvironmentOptions> options;
+  if (environment_options != nullptr) {
+    ICoreWebView2EnvironmentOptions* asked = nullptr;
+    if (SUCCEEDED(environment_options->QueryInterface(IID_ICoreWebView2EnvironmentOptions,
+                                                      reinterpret_cast<void**>(&asked)))) {
+      options = Ref<ICoreWebView2EnvironmentOptions>::adopt(asked);
+    }
+  }
+  using Options = ICoreWebView2EnvironmentOptions;
+  const auto arguments = read_text(options.get(), &Options::get_AdditionalBrowserArguments);
+  const auto language = read_text(options.get(), &Options::get_Language);
+  const auto version = read_text(options.get(), &Options::get_TargetCompatibleBrowserVersion);
+  BOOL single_sign_on = FALSE;
+  const bool sso_read =
+      options && SUCCEEDED(options->get_AllowSingleSignOnUsingOSPrimaryAccount(&single_sign_on));
+
+  Record record("create_environment");
+  record.number("first", always_true)
+      .number("runtime_type", runtime_type)
+      .text("user_data_folder", user_data_folder)
+      .flag("options_interface", static_cast<bool>(options))
+      .text("AdditionalBrowserArguments", or_null(arguments))
+      .text("Language", or_null(language))
+      .text("TargetCompatibleBrowserVersion", or_null(version));
+  if (sso_read) {
+    record.flag("AllowSingleSignOnUsingOSPrimaryAccount", single_sign_on != FALSE);
+  }
+  record.write();
+
+  if (!version || version->empty()) {
+    return E_INVALIDARG;
+  }
+  if (handler == nullptr) {
+    return E_POINTER;
+  }
+  if (!load_play_once() || !adopt_caller_thread()) {
+    return E_FAIL;
+  }
+  constexpr const char* kKind = "CreateCoreWebView2EnvironmentCompleted";
+  const Play& play = current_play();
+  if (play.environment.kind == Outcome::Kind::never) {
+    hold_forever(handler, kKind);
+    return S_OK;
+  }
+  auto held = std::make_shared<Held<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>>(
+      handler, kKind);
+  post_later([held, outcome = play.environment, controller = play.controller] {
+    if (outcome.kind == Outcome::Kind::fail) {
+      held->get()->Invoke(outcome.error, nullptr);
+    } else {
+      const auto environment = make<Environment>(controller);
+      held->get()->Invoke(S_OK, environment.get());
+    }
+    held->reset();
+  });
+  return S_OK;
+}
+
+}  // namespace fake_webview2

@@ -1,0 +1,150 @@
+#include "play_file.hpp"
+
+#include <charconv>
+
+#include "com_strings.hpp"
+
+namespace fake_webview2 {
+namespace {
+
+std::optional<std::string> variable(const wchar_t* name) {
+  wchar_t buffer[MAX_PATH * 2] = {};
+  const DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH * 2);
+  if (length == 0 || length >= MAX_PATH * 2) {
+    return std::nullopt;
+  }
+  return to_utf8(std::wstring_view(buffer, length));
+}
+
+std::expected<std::string, std::string> read_whole_file(const std::string& path) {
+  HANDLE file = CreateFileW(to_wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return std::unexpected("cannot open " + path);
+  }
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+    bytes.append(chunk, got);
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
+                                                 std::string_view name) {
+  const auto value = string_field(play, name);
+  if (!value || *value == "ok") {
+    return Outcome{};
+  }
+  if (*value == "never") {
+    return Outcome{Outcome::Kind::never, S_OK};
+  }
+  if (value->starts_with("fail:0x") || value->starts_with("fail:0X")) {
+    std::uint32_t code = 0;
+    const char* first = value->data() + 7;
+    const char* last = value->data() + value->size();
+    const auto [end, error] = std::from_chars(first, last, code, 16);
+    if (error == std::errc() && end == last && first != last) {
+      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code)};
+    }
+  }
+  return std::unexpected("\"" + std::string(name) + "\" is not ok, never or fail:0x...: " + *value);
+}
+
+const text::JsonValue* field(const text::JsonObject& object, std::string_view name) {
+  const auto found = object.find(name);
+  return found == object.end() ? nullptr : &found->second;
+}
+
+std::optional<std::int64_t> integer(const text::JsonValue& value) {
+  const auto* number = std::get_if<text::JsonValue::Number>(&value.data);
+  if (number == nullptr) {
+    return std::nullopt;
+  }
+  std::int64_t result = 0;
+  const char* last = number->text.data() + number->text.size();
+  const auto [end, error] = std::from_chars(number->text.data(), last, result);
+  if (error != std::errc() || end != last) {
+    return std::nullopt;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::expected<Play, std::string> read_play_file() {
+  const auto path = variable(L"QIRO_FAKE_WEBVIEW2_PLAY");
+  if (!path) {
+    return Play{};
+  }
+  const auto bytes = read_whole_file(*path);
+  if (!bytes) {
+    return std::unexpected(bytes.error());
+  }
+  const auto parsed = text::parse_json(*bytes);
+  if (!parsed) {
+    return std::unexpected("the play file is not JSON: " + parsed.error());
+  }
+  const text::JsonObject* play = parsed->as_object();
+  if (play == nullptr) {
+    return std::unexpected("the play file is not an object");
+  }
+  Play result;
+  auto environment = read_outcome(*play, "environment");
+  auto controller = read_outcome(*play, "controller");
+  if (!environment || !controller) {
+    return std::unexpected(environment ? controller.error() : environment.error());
+  }
+  result.environment = *environment;
+  result.controller = *controller;
+  if (const text::JsonValue* steps = field(*play, "steps")) {
+    const auto* list = std::get_if<text::JsonArray>(&steps->data);
+    if (list == nullptr) {
+      return std::unexpected("\"steps\" is not an array");
+    }
+    for (const text::JsonValue& step : *list) {
+      if (step.as_object() == nullptr) {
+        return std::unexpected("a step is not an object");
+      }
+      result.steps.push_back(*step.as_object());
+    }
+  }
+  return result;
+}
+
+std::optional<std::string> string_field(const text::JsonObject& step, std::string_view name) {
+  const text::JsonValue* value = field(step, name);
+  if (value == nullptr || value->as_string() == nullptr) {
+    return std::nullopt;
+  }
+  return *value->as_string();
+}
+
+std::optional<std::int64_t> integer_field(const text::JsonObject& step, std::string_view name) {
+  const text::JsonValue* value = field(step, name);
+  return value == nullptr ? std::nullopt : integer(*value);
+}
+
+bool true_field(const text::JsonObject& step, std::string_view name) {
+  const text::JsonValue* value = field(step, name);
+  const bool* flag = value == nullptr ? nullptr : std::get_if<bool>(&value->data);
+  return flag != nullptr && *flag;
+}
+
+std::optional<std::pair<int, int>> pair_field(const text::JsonObject& step, std::string_view name) {
+  const text::JsonValue* value = field(step, name);
+  const auto* list = value == nullptr ? nullptr : std::get_if<text::JsonArray>(&value->data);
+  if (list == nullptr || list->size() != 2) {
+    return std::nullopt;
+  }
+  const auto first = integer((*list)[0]);
+  const auto second = integer((*list)[1]);
+  if (!first || !second) {
+    return std::nullopt;
+  }
+  return std::pair{static_cast<int>(*first), static_cast<int>(*second)};
+}
+
+}  // namespace fake_webview2

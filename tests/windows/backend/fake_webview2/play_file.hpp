@@ -1,0 +1,45 @@
+// What the double is told to do, read from the JSON file named by QIRO_FAKE_WEBVIEW2_PLAY:
+//   {"environment": "ok" | "fail:0x80004005" | "never",
+//    "controller": "ok" | "fail:0x8007000E" | "never",
+//    "steps": [ {...}, ... ]}
+// Without the variable both creations succeed and there are no steps.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "text/json.hpp"
+
+namespace fake_webview2 {
+
+// How a creation ends: its completion handler gets the object, or an error and no object, or
+// is never called.
+struct Outcome {
+  enum class Kind { ok, fail, never };
+  Kind kind = Kind::ok;
+  HRESULT error = S_OK;
+};
+
+struct Play {
+  Outcome environment;
+  Outcome controller;
+  std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
+};
+
+std::expected<Play, std::string> read_play_file();
+
+// Fields of a step; nothing when the field is missing or of another type.
+std::optional<std::string> string_field(const text::JsonObject& step, std::string_view name);
+std::optional<std::int64_t> integer_field(const text::JsonObject& step, std::string_view name);
+bool true_field(const text::JsonObject& step, std::string_view name);
+// [a, b] of two integers.
+std::optional<std::pair<int, int>> pair_field(const text::JsonObject& step, std::string_view name);
+
+}  // namespace fake_webview2

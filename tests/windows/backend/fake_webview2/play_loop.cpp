@@ -1,0 +1,224 @@
+#include "play_loop.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "caller_thread.hpp"
+#include "com_strings.hpp"
+#include "json_lines_log.hpp"
+#include "resource_request.hpp"
+#include "web_view.hpp"
+
+namespace fake_webview2 {
+namespace {
+
+struct Player {
+  Play play;
+  WebView* view = nullptr;  // not owned: the web view tells when it goes
+  bool started = false;
+  std::size_t next = 0;
+  int pending_scripts = 0;
+};
+
+// Never destroyed: the web view may go after the DLL's static destructors.
+Player& player() {
+  static Player* state = new Player;
+  return *state;
+}
+
+// A step is named by the first of these fields it has.
+constexpr std::array<std::string_view, 11> kStepKinds = {
+    "flood",         "local_request", "top_message", "frame_message", "frame_destroy", "frame",
+    "resize_parent", "move_parent",   "minimize",    "restore",       "close"};
+
+std::string step_kind(const text::JsonObject& step) {
+  for (const std::string_view kind : kStepKinds) {
+    if (step.contains(kind)) {
+      return std::string(kind);
+    }
+  }
+  return step.contains("title") ? "title" : "unknown";
+}
+
+void run_next_step();
+
+void step_finished() {
+  Player& state = player();
+  if (state.next == state.play.steps.size()) {
+    Record("steps_done").write();
+    return;
+  }
+  post_later(run_next_step);
+}
+
+std::wstring window_title(HWND window) {
+  wchar_t title[512] = {};
+  const int length = GetWindowTextW(window, title, 512);
+  return std::wstring(title, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+void record_local_response(WebResourceRequestedEventArgs& args, const std::string& url) {
+  WebResourceResponse* response = args.response();
+  if (response == nullptr) {
+    Record("local_response").text("url", url).flag("none", true).write();
+    return;
+  }
+  Record("local_response")
+      .text("url", url)
+      .number("status", response->status())
+      .text("reason", to_utf8(response->reason()))
+      .text("headers", to_utf8(response->headers()))
+      .text("body_base64", base64(response->read_body()))
+      .flag("deferred", args.deferred())
+      .flag("completed_on_caller_thread", args.completed_on_caller_thread())
+      .write();
+}
+
+// Gives true when the step is over; false when it ends later by itself (a deferral).
+bool local_request(WebView& view, const text::JsonObject& step) {
+  const std::string url = string_field(step, "local_request").value_or("");
+  const auto context = static_cast<COREWEBVIEW2_WEB_RESOURCE_CONTEXT>(
+      integer_field(step, "context").value_or(COREWEBVIEW2_WEB_RESOURCE_CONTEXT_FETCH));
+  if (!view.has_filter_for(to_wide(url), context)) {
+    Record("local_request_unfiltered").text("url", url).write();
+    return true;
+  }
+  const auto args = make<WebResourceRequestedEventArgs>(to_wide(url), context);
+  // Set before the handlers run: the client may complete its deferral inside its handler, or
+  // later from any thread.
+  args->when_completed([args, url] {
+    record_local_response(*args.get(), url);
+    step_finished();
+  });
+  view.raise_resource_requested(args.get());
+  if (args->deferred()) {
+    return false;
+  }
+  args->when_completed(nullptr);
+  record_local_response(*args.get(), url);
+  return true;
+}
+
+void top_messages(WebView& view, const text::JsonObject& step) {
+  const std::string json = string_field(step, "top_message").value_or("");
+  const std::string source = string_field(step, "source").value_or("");
+  const std::int64_t times = integer_field(step, "flood").value_or(1);
+  for (std::int64_t i = 0; i < times && !view.closed(); ++i) {
+    view.raise_web_message(source, json);
+  }
+}
+
+void frame_message(WebView& view, const text::JsonObject& step) {
+  const std::string name = string_field(step, "frame").value_or("");
+  const Ref<Frame> frame(view.find_frame(name));
+  if (!frame) {
+    Record("frame_missing").text("name", name).write();
+    return;
+  }
+  frame->receive_message(string_field(step, "source").value_or(""),
+                         string_field(step, "frame_message").value_or(""));
+}
+
+void resize_parent(HWND parent, std::pair<int, int> size) {
+  SetWindowPos(parent, nullptr, 0, 0, size.first, size.second,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void move_parent(HWND parent, std::pair<int, int> to) {
+  SetWindowPos(parent, nullptr, to.first, to.second, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool run_step(WebView& view, const std::string& kind, const text::JsonObject& step) {
+  HWND parent = view.parent();
+  if (kind == "local_request") {
+    return local_request(view, step);
+  }
+  if (kind == "flood" || kind == "top_message") {
+    top_messages(view, step);
+  } else if (kind == "frame_message") {
+    frame_message(view, step);
+  } else if (kind == "frame_destroy") {
+    view.destroy_frame(string_field(step, "frame_destroy").value_or(""));
+  } else if (kind == "frame") {
+    view.create_frame(string_field(step, "frame").value_or(""));
+  } else if (kind == "resize_parent") {
+    resize_parent(parent, pair_field(step, "resize_parent").value_or(std::pair{0, 0}));
+  } else if (kind == "move_parent") {
+    move_parent(parent, pair_field(step, "move_parent").value_or(std::pair{0, 0}));
+  } else if (kind == "minimize") {
+    ShowWindow(parent, SW_MINIMIZE);
+  } else if (kind == "restore") {
+    ShowWindow(parent, SW_RESTORE);
+  } else if (kind == "close") {
+    PostMessageW(parent, WM_CLOSE, 0, 0);
+  } else if (kind == "title") {
+    // A page's title does not reach the window: only what the window says afterwards counts.
+    view.set_document_title(to_wide(string_field(step, "title").value_or("")));
+    Record("title").text("value", to_utf8(window_title(parent))).write();
+  } else {
+    Record("unknown_step").write();
+  }
+  return true;
+}
+
+void run_next_step() {
+  Player& state = player();
+  if (state.pending_scripts > 0) {
+    post_later(run_next_step);
+    return;
+  }
+  if (state.view == nullptr || state.view->closed()) {
+    Record("steps_abandoned").number("at", static_cast<std::int64_t>(state.next)).write();
+    return;
+  }
+  if (state.next == state.play.steps.size()) {
+    Record("steps_done").write();
+    return;
+  }
+  // The client's handlers may close and release the web view while a step runs.
+  const Ref<WebView> view(state.view);
+  const std::size_t index = state.next++;
+  const text::JsonObject& step = state.play.steps[index];
+  const std::string kind = step_kind(step);
+  Record("step").number("index", static_cast<std::int64_t>(index)).text("kind", kind).write();
+  if (run_step(*view.get(), kind, step)) {
+    step_finished();
+  }
+}
+
+}  // namespace
+
+void set_play(Play play) {
+  player().play = std::move(play);
+}
+
+const Play& current_play() {
+  return player().play;
+}
+
+void play_after_first_navigate(WebView* view) {
+  Player& state = player();
+  if (state.started) {
+    return;
+  }
+  state.started = true;
+  state.view = view;
+  post_later(run_next_step);
+}
+
+void web_view_gone(WebView* view) {
+  if (player().view == view) {
+    player().view = nullptr;
+  }
+}
+
+void script_completion_posted() {
+  ++player().pending_scripts;
+}
+
+void script_completion_ran() {
+  --player().pending_scripts;
+}
+
+}  // namespace fake_webview2

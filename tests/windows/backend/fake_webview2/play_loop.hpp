@@ -1,0 +1,23 @@
+// Playing the steps of the play file against the web view whose first Navigate started them,
+// one step per posted message. Each step is recorded as {"event":"step","index":i,"kind":...}
+// before it runs, and {"event":"steps_done"} follows the last.
+#pragma once
+
+#include "play_file.hpp"
+
+namespace fake_webview2 {
+
+class WebView;
+
+// The play file, read at the first call of the export.
+void set_play(Play play);
+const Play& current_play();
+
+// The steps start after the first Navigate of any web view, and once every completion handler
+// of AddScriptToExecuteOnDocumentCreated posted by then has run.
+void play_after_first_navigate(WebView* view);
+void web_view_gone(WebView* view);
+void script_completion_posted();
+void script_completion_ran();
+
+}  // namespace fake_webview2

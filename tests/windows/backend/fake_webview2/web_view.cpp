@@ -1,0 +1,402 @@
+#include "web_view.hpp"
+
+#include "caller_thread.hpp"
+#include "com_strings.hpp"
+#include "environment.hpp"
+#include "json_lines_log.hpp"
+#include "play_loop.hpp"
+#include "web_message.hpp"
+
+namespace fake_webview2 {
+
+WebView::WebView(Environment* environment, HWND parent)
+    : parent_(parent), environment_(environment), settings_(make<Settings>()) {}
+
+WebView::~WebView() {
+  web_view_gone(this);
+  close();
+}
+
+void WebView::close() {
+  closed_ = true;
+  events_.release_all();
+  for (const auto& frame : frames_) {
+    frame->release_handlers();
+  }
+  frames_.clear();
+}
+
+HRESULT WebView::get_Settings(ICoreWebView2Settings** settings) {
+  return settings_.hand_out(settings);
+}
+
+HRESULT WebView::get_Source(LPWSTR* uri) {
+  return hand_out(source_, uri);
+}
+
+HRESULT WebView::Navigate(LPCWSTR uri) {
+  if (uri == nullptr) {
+    return E_INVALIDARG;
+  }
+  Record("navigate").text("url", uri).write();
+  source_ = uri;
+  if (!navigated_) {
+    navigated_ = true;
+    play_after_first_navigate(this);
+  }
+  return S_OK;
+}
+
+HRESULT WebView::NavigateToString(LPCWSTR html) {
+  Record("navigate_to_string").text("html", html).write();
+  return S_OK;
+}
+
+HRESULT WebView::add_NavigationStarting(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("NavigationStarting", handler, token);
+}
+HRESULT WebView::remove_NavigationStarting(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_ContentLoading(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("ContentLoading", handler, token);
+}
+HRESULT WebView::remove_ContentLoading(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_SourceChanged(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("SourceChanged", handler, token);
+}
+HRESULT WebView::remove_SourceChanged(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_HistoryChanged(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("HistoryChanged", handler, token);
+}
+HRESULT WebView::remove_HistoryChanged(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_NavigationCompleted(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("NavigationCompleted", handler, token);
+}
+HRESULT WebView::remove_NavigationCompleted(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_FrameNavigationStarting(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("FrameNavigationStarting", handler, token);
+}
+HRESULT WebView::remove_FrameNavigationStarting(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_FrameNavigationCompleted(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("FrameNavigationCompleted", handler, token);
+}
+HRESULT WebView::remove_FrameNavigationCompleted(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_ScriptDialogOpening(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("ScriptDialogOpening", handler, token);
+}
+HRESULT WebView::remove_ScriptDialogOpening(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_PermissionRequested(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("PermissionRequested", handler, token);
+}
+HRESULT WebView::remove_PermissionRequested(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_ProcessFailed(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("ProcessFailed", handler, token);
+}
+HRESULT WebView::remove_ProcessFailed(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+
+HRESULT WebView::AddScriptToExecuteOnDocumentCreated(
+    LPCWSTR script, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* handler) {
+  if (script == nullptr) {
+    return E_INVALIDARG;
+  }
+  Record("add_script").text("script", script).write();
+  const std::wstring id = L"script-" + std::to_wstring(++scripts_added_);
+  if (handler == nullptr) {
+    return S_OK;
+  }
+  // One-shot: the reference goes with the task once the handler has run.
+  auto held =
+      std::make_shared<Held<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>>(
+          handler, "AddScriptToExecuteOnDocumentCreatedCompleted");
+  script_completion_posted();
+  post_later([held, id] {
+    held->get()->Invoke(S_OK, id.c_str());
+    held->reset();
+    script_completion_ran();
+  });
+  return S_OK;
+}
+
+HRESULT WebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR id) {
+  Record("remove_script").text("id", id).write();
+  return S_OK;
+}
+
+HRESULT WebView::ExecuteScript(LPCWSTR, ICoreWebView2ExecuteScriptCompletedHandler*) {
+  return unsupported("ICoreWebView2::ExecuteScript");
+}
+HRESULT WebView::CapturePreview(int, IStream*, IUnknown*) {
+  return unsupported("ICoreWebView2::CapturePreview");
+}
+HRESULT WebView::Reload() {
+  return unsupported("ICoreWebView2::Reload");
+}
+
+HRESULT WebView::PostWebMessageAsJson(LPCWSTR json) {
+  if (json == nullptr) {
+    return E_INVALIDARG;
+  }
+  Record("post_web_message").text("target", "top").text("json", json).write();
+  return S_OK;
+}
+
+HRESULT WebView::PostWebMessageAsString(LPCWSTR text) {
+  if (text == nullptr) {
+    return E_INVALIDARG;
+  }
+  Record("post_web_message_string").text("target", "top").text("text", text).write();
+  return S_OK;
+}
+
+HRESULT WebView::add_WebMessageReceived(ICoreWebView2WebMessageReceivedEventHandler* handler,
+                                        EventRegistrationToken* token) {
+  return events_.add("WebMessageReceived", handler, token);
+}
+HRESULT WebView::remove_WebMessageReceived(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+
+HRESULT WebView::CallDevToolsProtocolMethod(LPCWSTR, LPCWSTR, IUnknown*) {
+  return unsupported("ICoreWebView2::CallDevToolsProtocolMethod");
+}
+HRESULT WebView::get_BrowserProcessId(UINT32* value) {
+  if (value == nullptr) {
+    return E_POINTER;
+  }
+  *value = GetCurrentProcessId();
+  return S_OK;
+}
+HRESULT WebView::get_CanGoBack(BOOL* can_go_back) {
+  if (can_go_back == nullptr) {
+    return E_POINTER;
+  }
+  *can_go_back = FALSE;
+  return S_OK;
+}
+HRESULT WebView::get_CanGoForward(BOOL* can_go_forward) {
+  if (can_go_forward == nullptr) {
+    return E_POINTER;
+  }
+  *can_go_forward = FALSE;
+  return S_OK;
+}
+HRESULT WebView::GoBack() {
+  return unsupported("ICoreWebView2::GoBack");
+}
+HRESULT WebView::GoForward() {
+  return unsupported("ICoreWebView2::GoForward");
+}
+HRESULT WebView::GetDevToolsProtocolEventReceiver(LPCWSTR, IUnknown**) {
+  return unsupported("ICoreWebView2::GetDevToolsProtocolEventReceiver");
+}
+HRESULT WebView::Stop() {
+  return unsupported("ICoreWebView2::Stop");
+}
+HRESULT WebView::add_NewWindowRequested(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("NewWindowRequested", handler, token);
+}
+HRESULT WebView::remove_NewWindowRequested(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_DocumentTitleChanged(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("DocumentTitleChanged", handler, token);
+}
+HRESULT WebView::remove_DocumentTitleChanged(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::get_DocumentTitle(LPWSTR* title) {
+  return hand_out(document_title_, title);
+}
+HRESULT WebView::AddHostObjectToScript(LPCWSTR, VARIANT*) {
+  return unsupported("ICoreWebView2::AddHostObjectToScript");
+}
+HRESULT WebView::RemoveHostObjectFromScript(LPCWSTR) {
+  return unsupported("ICoreWebView2::RemoveHostObjectFromScript");
+}
+HRESULT WebView::OpenDevToolsWindow() {
+  return unsupported("ICoreWebView2::OpenDevToolsWindow");
+}
+HRESULT WebView::add_ContainsFullScreenElementChanged(IUnknown* handler,
+                                                      EventRegistrationToken* token) {
+  return events_.add("ContainsFullScreenElementChanged", handler, token);
+}
+HRESULT WebView::remove_ContainsFullScreenElementChanged(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::get_ContainsFullScreenElement(BOOL* contains) {
+  if (contains == nullptr) {
+    return E_POINTER;
+  }
+  *contains = FALSE;
+  return S_OK;
+}
+
+HRESULT WebView::add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* handler,
+                                          EventRegistrationToken* token) {
+  return events_.add("WebResourceRequested", handler, token);
+}
+HRESULT WebView::remove_WebResourceRequested(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+
+HRESULT WebView::AddWebResourceRequestedFilter(LPCWSTR uri,
+                                               COREWEBVIEW2_WEB_RESOURCE_CONTEXT context) {
+  if (uri == nullptr) {
+    return E_INVALIDARG;
+  }
+  Record("add_filter").text("uri", uri).number("context", context).write();
+  filters_.push_back(ResourceFilter{uri, context});
+  return S_OK;
+}
+
+HRESULT WebView::RemoveWebResourceRequestedFilter(LPCWSTR uri,
+                                                  COREWEBVIEW2_WEB_RESOURCE_CONTEXT context) {
+  if (uri == nullptr) {
+    return E_INVALIDARG;
+  }
+  Record("remove_filter").text("uri", uri).number("context", context).write();
+  for (auto filter = filters_.begin(); filter != filters_.end(); ++filter) {
+    if (*filter == ResourceFilter{uri, context}) {
+      filters_.erase(filter);
+      return S_OK;
+    }
+  }
+  // The runtime's answer for a filter that was never added.
+  return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
+}
+
+HRESULT WebView::add_WindowCloseRequested(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("WindowCloseRequested", handler, token);
+}
+HRESULT WebView::remove_WindowCloseRequested(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+
+HRESULT WebView::add_WebResourceResponseReceived(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("WebResourceResponseReceived", handler, token);
+}
+HRESULT WebView::remove_WebResourceResponseReceived(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::NavigateWithWebResourceRequest(ICoreWebView2WebResourceRequest*) {
+  return unsupported("ICoreWebView2_2::NavigateWithWebResourceRequest");
+}
+HRESULT WebView::add_DOMContentLoaded(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("DOMContentLoaded", handler, token);
+}
+HRESULT WebView::remove_DOMContentLoaded(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::get_CookieManager(IUnknown**) {
+  return unsupported("ICoreWebView2_2::get_CookieManager");
+}
+HRESULT WebView::get_Environment(ICoreWebView2Environment** environment) {
+  return environment_.hand_out(environment);
+}
+
+HRESULT WebView::TrySuspend(IUnknown*) {
+  return unsupported("ICoreWebView2_3::TrySuspend");
+}
+HRESULT WebView::Resume() {
+  return unsupported("ICoreWebView2_3::Resume");
+}
+HRESULT WebView::get_IsSuspended(BOOL* is_suspended) {
+  if (is_suspended == nullptr) {
+    return E_POINTER;
+  }
+  *is_suspended = FALSE;
+  return S_OK;
+}
+HRESULT WebView::SetVirtualHostNameToFolderMapping(LPCWSTR, LPCWSTR, int) {
+  return unsupported("ICoreWebView2_3::SetVirtualHostNameToFolderMapping");
+}
+HRESULT WebView::ClearVirtualHostNameToFolderMapping(LPCWSTR) {
+  return unsupported("ICoreWebView2_3::ClearVirtualHostNameToFolderMapping");
+}
+
+HRESULT WebView::add_FrameCreated(ICoreWebView2FrameCreatedEventHandler* handler,
+                                  EventRegistrationToken* token) {
+  return events_.add("FrameCreated", handler, token);
+}
+HRESULT WebView::remove_FrameCreated(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::add_DownloadStarting(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("DownloadStarting", handler, token);
+}
+HRESULT WebView::remove_DownloadStarting(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+
+bool WebView::has_filter_for(std::wstring_view uri, int context) const {
+  for (const ResourceFilter& filter : filters_) {
+    if (filter_matches(filter, uri, context)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void WebView::raise_resource_requested(WebResourceRequestedEventArgs* args) {
+  for (const auto& handler : events_.of("WebResourceRequested")) {
+    static_cast<ICoreWebView2WebResourceRequestedEventHandler*>(handler.get())->Invoke(this, args);
+  }
+}
+
+void WebView::raise_web_message(const std::string& source, const std::string& json) {
+  const auto args = make<WebMessageReceivedEventArgs>(source, json);
+  for (const auto& handler : events_.of("WebMessageReceived")) {
+    static_cast<ICoreWebView2WebMessageReceivedEventHandler*>(handler.get())
+        ->Invoke(this, args.get());
+  }
+}
+
+void WebView::create_frame(const std::string& name) {
+  const auto frame = make<Frame>(name);
+  frames_.push_back(frame);
+  const auto args = make<FrameCreatedEventArgs>(frame.get());
+  for (const auto& handler : events_.of("FrameCreated")) {
+    static_cast<ICoreWebView2FrameCreatedEventHandler*>(handler.get())->Invoke(this, args.get());
+  }
+}
+
+Frame* WebView::find_frame(const std::string& name) const {
+  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+    if ((*frame)->name() == name) {
+      return frame->get();
+    }
+  }
+  return nullptr;
+}
+
+void WebView::destroy_frame(const std::string& name) {
+  for (auto frame = frames_.begin(); frame != frames_.end(); ++frame) {
+    if ((*frame)->name() == name) {
+      const Ref<Frame> gone = *frame;
+      frames_.erase(frame);
+      gone->destroy();
+      return;
+    }
+  }
+}
+
+}  // namespace fake_webview2

@@ -1,0 +1,560 @@
+"""The client with its WebView2 glue under Wine, against the test double of the runtime
+(fake_runtime.py, fake_webview2/): what the glue gives the runtime, how it answers the runtime's
+events, how it fails and that it gives back everything it was handed.
+
+Usage: test_webview2.py CLIENT FAKE_WEBVIEW2_DLL FAKE_WEBVIEW2_NOEXPORT_DLL VERSION_EXE [GROUP]
+"""
+
+import base64
+import contextlib
+import dataclasses
+import json
+import os
+import pathlib
+import pwd
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import fake_runtime as fr
+import wine_harness as wh
+from wine_clone import cloned_prefix
+
+CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
+RUNTIME = fr.FakeRuntime(*(pathlib.Path(sys.argv.pop(1)).absolute() for _ in range(3)))
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+START_PAGE = (ROOT / "desktop-ui" / "index.html").read_bytes()
+
+VARIABLE = "QIRO_OPS_APP_URL"
+LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",
+                    "WEBVIEW2_RELEASE_CHANNELS", "WEBVIEW2_CHANNEL_SEARCH_KIND",
+                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE"]
+INSTALLATION = "https://ops.example.org/"
+LOCAL = "http://qiro.localhost"
+ARGUMENTS = ("--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "
+             "--autoplay-policy=no-user-gesture-required")
+DATA_FOLDER = ("C:\\users\\" + pwd.getpwuid(os.getuid()).pw_name +
+               "\\AppData\\Local\\de.qiro.ops")
+CLOSE = {"close": True}
+
+
+@dataclasses.dataclass
+class Run:
+    code: int
+    stderr: str
+    log: fr.Log
+    windows_left: list[str]  # the client's windows on the display after it ended
+
+    def clean_exit(self, test: unittest.TestCase) -> None:
+        """Exit code 0, nothing on standard error, and every object and handler given back."""
+        test.assertEqual((self.code, self.stderr), (0, ""))
+        self.all_given_back(test)
+
+    def all_given_back(self, test: unittest.TestCase) -> None:
+        """The double's exit record: no object of it alive, no object of the client held."""
+        record = self.log.exit()
+        test.assertIsNotNone(record, "the double wrote no exit record")
+        left = {key: record[key] for key in ("live_objects", "held_handlers")}
+        test.assertEqual(left, {"live_objects": 0, "held_handlers": 0}, record)
+
+
+def xdotool(display, *args):
+    return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
+                          capture_output=True, text=True, timeout=60, check=False)
+
+
+def request_close(display, window):
+    """What a window manager's close box sends: WM_DELETE_WINDOW, then a round trip."""
+    from Xlib import X
+    from Xlib import display as xdisplay
+    from Xlib.protocol import event
+    connection = xdisplay.Display(display)
+    try:
+        target = connection.create_resource_object("window", int(window))
+        target.send_event(event.ClientMessage(
+            window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
+            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])),
+            event_mask=0)
+        connection.sync()
+    finally:
+        connection.close()
+
+
+class Machine:
+    """An Xvfb and a private clone of the prefix (at `dpi`, if given) with the double laid out
+    as a fixed-version runtime."""
+
+    def __init__(self, dpi=None):
+        self.dpi = dpi
+        self.stack = contextlib.ExitStack()
+
+    def __enter__(self):
+        prepare = None
+        if self.dpi:
+            prepare = [["reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                        "REG_DWORD", "/d", str(self.dpi), "/f"]]
+        try:
+            self.display = self.stack.enter_context(wh.Xvfb())
+            self.prefix = self.stack.enter_context(
+                cloned_prefix([str(RUNTIME.version_exe), "dpi"], self.display, prepare))
+        except BaseException:
+            self.stack.close()
+            raise
+        self.runtime = RUNTIME.fixed_folder(self.prefix)
+        return self
+
+    def __exit__(self, *exc):
+        self.stack.close()
+
+    def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
+            env=None, runtime=None, timeout=60, close_box=False) -> Run:
+        """Runs the client to its end with a play file of `steps`. `runtime` replaces the
+        variables that point the loader at the runtime; `close_box` closes the window as a
+        window manager would once it is there."""
+        with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
+            work = pathlib.Path(work)
+            full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
+            full.update(RUNTIME.files(work, environment, controller, list(steps)))
+            full.update(env or {})
+            process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
+                               unset=[name for name in LOADER_VARIABLES if name not in full])
+            try:
+                if close_box:
+                    found = xdotool(self.display, "search", "--sync", "--name", "^QIRO ops$")
+                    request_close(self.display, found.stdout.split()[0])
+                out, err = process.communicate(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.communicate()
+                raise AssertionError(f"the client did not end within {timeout} s; the double "
+                                     f"saw {fr.read_log(work / fr.LOG_NAME).records}")
+            windows = xdotool(self.display, "search", "--name", "QIRO ops").stdout.split()
+            return Run(process.returncode, wh.Result(process.returncode, out, err).stderr_text(),
+                       fr.read_log(work / fr.LOG_NAME), windows)
+
+
+class ClientTest(unittest.TestCase):
+    """One machine for all tests of a class."""
+
+    dpi = None
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.machine = Machine(cls.dpi).__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.machine.__exit__(None, None, None)
+
+
+def library_of(folder):
+    return folder + "\\EBWebView\\x64\\EmbeddedBrowserWebView.dll"
+
+
+class Options(ClientTest):
+    """What the export is given, from which runtime, and where the web view goes first."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # Installed as well: a browser executable folder still wins over it.
+        cls.installed = RUNTIME.install_channel(cls.machine.prefix)
+
+    def test_options_user_data_folder_runtime_type_and_first_address(self):
+        fixed = self.machine.runtime["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER"]
+        cases = [
+            # name, address, variables, runtime variables, expected record fields, runtime
+            ("a browser executable folder", "http://127.0.0.1:9/app?x=1",
+             {"LC_ALL": "de_DE.UTF-8"}, None,
+             {"user_data_folder": DATA_FOLDER, "Language": "de-DE", "runtime_type": 1}, fixed),
+            ("the loader's user data folder", INSTALLATION,
+             {"LC_ALL": "fr_FR.UTF-8", "WEBVIEW2_USER_DATA_FOLDER": "C:\\elsewhere"}, None,
+             {"user_data_folder": "C:\\elsewhere", "Language": "fr-FR", "runtime_type": 1},
+             fixed),
+            ("the installed stable channel", "https://ops.example.org:8443/start",
+             {"LC_ALL": "de_DE.UTF-8"}, {},
+             {"user_data_folder": DATA_FOLDER, "Language": "de-DE", "runtime_type": 0},
+             self.installed),
+        ]
+        for name, url, env, runtime, expected, folder in cases:
+            with self.subTest(name):
+                run = self.machine.run(url, env=env, runtime=runtime)
+                run.clean_exit(self)
+                self.assertEqual(run.log.first("loaded")["module"].lower(),
+                                 library_of(folder).lower())
+                created = run.log.all("create_environment")
+                self.assertEqual(len(created), 1, created)
+                want = dict(expected, first=1, options_interface=True,
+                            AdditionalBrowserArguments=ARGUMENTS,
+                            TargetCompatibleBrowserVersion="98.0.1108.44",
+                            AllowSingleSignOnUsingOSPrimaryAccount=False)
+                self.assertEqual({key: created[0].get(key) for key in want}, want)
+                self.assertEqual(run.log.all("create_controller"),
+                                 [{"event": "create_controller", "parent_is_window": True,
+                                   "parent_title": "QIRO ops"}])
+                self.assertEqual([r["url"] for r in run.log.all("navigate")], [url])
+
+
+# The runtime's value of each setting until it is changed.
+ENGINE_DEFAULTS = {name: True for name in [
+    "IsScriptEnabled", "IsWebMessageEnabled", "AreDefaultScriptDialogsEnabled",
+    "IsStatusBarEnabled", "AreDevToolsEnabled", "AreDefaultContextMenusEnabled",
+    "AreHostObjectsAllowed", "IsZoomControlEnabled", "IsBuiltInErrorPageEnabled"]}
+
+
+class Settings(ClientTest):
+    """Settings, the page script, the local-origin filter and the handlers apply from the next
+    navigation on, so all of them must be in place before the first one."""
+
+    def test_everything_is_in_place_before_the_first_navigation(self):
+        run = self.machine.run()
+        run.clean_exit(self)
+        navigated = run.log.index("navigate")
+        self.assertGreater(navigated, 0, run.log.records)
+        before, after = run.log.records[:navigated], run.log.records[navigated:]
+        effective = dict(ENGINE_DEFAULTS)
+        for record in before:
+            if record["event"] == "settings":
+                effective[record["name"].removeprefix("put_")] = record["value"]
+        self.assertEqual({name: effective[name] for name in [
+            "AreDevToolsEnabled", "AreHostObjectsAllowed", "IsWebMessageEnabled",
+            "AreDefaultScriptDialogsEnabled", "IsStatusBarEnabled"]},
+            {"AreDevToolsEnabled": False, "AreHostObjectsAllowed": False,
+             "IsWebMessageEnabled": True, "AreDefaultScriptDialogsEnabled": True,
+             "IsStatusBarEnabled": False})
+        self.assertEqual([r for r in after if r["event"] == "settings"], [])
+        events = [r["event"] for r in before]
+        self.assertIn("add_script", events)
+        self.assertIn("add_filter", events)
+        handlers = {r["kind"] for r in before if r["event"] == "add_handler"}
+        self.assertLessEqual({"WebResourceRequested", "WebMessageReceived", "FrameCreated"},
+                             handlers)
+
+
+def rect(record):
+    return (record["left"], record["top"], record["right"], record["bottom"])
+
+
+def client_area(record):
+    return (0, 0, record["client_right"], record["client_bottom"])
+
+
+def last(records, event):
+    found = [r for r in records if r["event"] == event]
+    return found[-1] if found else None
+
+
+class Bounds(unittest.TestCase):
+    """The web view fills the client area, in physical pixels, through every size change, and
+    is hidden while the window is minimised."""
+
+    STEPS = [{"resize_parent": [1200, 800]}, {"minimize": True}, {"restore": True},
+             {"move_parent": [40, 30]}, CLOSE]
+
+    def test_bounds_at_96_and_144_dpi_through_resize_minimise_and_restore(self):
+        # 144 DPI gives a client area larger than the 1920 x 1080 screen, which stays so.
+        for dpi, initial in [(96, (1440, 960)), (144, (2160, 1440))]:
+            with self.subTest(dpi=dpi), Machine(dpi) as machine:
+                run = machine.run(steps=self.STEPS)
+                run.clean_exit(self)
+                first = last(run.log.before_steps(), "bounds")
+                self.assertIsNotNone(first, "no bounds before the steps")
+                self.assertEqual(rect(first), (0, 0) + initial)
+                self.assertEqual(client_area(first), rect(first))
+
+                resized = last(run.log.during_step(0), "bounds")
+                self.assertIsNotNone(resized, "no bounds after the resize")
+                self.assertEqual(rect(resized), client_area(resized))
+                self.assertLess(resized["right"], initial[0])
+                self.assertLess(resized["bottom"], initial[1])
+
+                minimised = last(run.log.during_step(1), "visible")
+                self.assertEqual(minimised and minimised["value"], False,
+                                 run.log.during_step(1))
+                restored = run.log.during_step(2)
+                self.assertEqual(last(restored, "visible")["value"], True, restored)
+                bounds = last(restored, "bounds") or resized
+                self.assertEqual(rect(bounds), rect(resized))
+                self.assertEqual(rect(bounds), client_area(bounds))
+
+                self.assertIn("parent_moved", [r["event"] for r in run.log.during_step(3)])
+
+
+# Paths and the content type the local origin answers them with (as on Linux,
+# tests/e2e/test_local_origin.py).
+LOCAL_PATHS = [
+    ("/", "text/html"),
+    ("/index.html", "text/html"),
+    ("/index", "text/html"),
+    ("/foo/", "text/html"),
+    ("/a/b/c", "text/html"),
+    ("/logo.png", "text/html"),
+    ("/app.js", "text/javascript"),
+    ("/data.json", "application/json"),
+    ("/Style.CSS", "text/css"),
+    ("/css", "text/css"),
+    ("/?x=1#top", "text/html"),
+    ("/%69ndex.html", "text/html"),
+]
+
+
+class LocalOrigin(ClientTest):
+    """Requests for http://qiro.localhost/ get the start page, answered under a deferral that
+    is completed on the UI thread."""
+
+    def answers(self, url, paths):
+        run = self.machine.run(url, steps=[{"local_request": LOCAL + path} for path in paths]
+                               + [CLOSE])
+        run.clean_exit(self)
+        self.assertEqual([(r["uri"], r["context"]) for r in run.log.all("add_filter")],
+                         [(LOCAL + "/*", 0)])
+        responses = run.log.all("local_response")
+        self.assertEqual([r["url"] for r in responses], [LOCAL + path for path in paths])
+        return responses
+
+    def test_every_path_gets_the_start_page_with_its_content_type(self):
+        responses = self.answers(INSTALLATION, [path for path, _ in LOCAL_PATHS])
+        for (path, content_type), response in zip(LOCAL_PATHS, responses):
+            with self.subTest(path=path):
+                self.assertNotIn("none", response, "no response was set")
+                self.assertEqual((response["status"], response["reason"]), (200, "OK"))
+                self.assertEqual(fr.parse_headers(response["headers"]), [
+                    ("Access-Control-Allow-Origin", "https://ops.example.org"),
+                    ("Content-Type", content_type)])
+                self.assertEqual(base64.b64decode(response["body_base64"]), START_PAGE)
+                self.assertEqual((response["deferred"], response["completed_on_caller_thread"]),
+                                 (True, True))
+
+    def test_allow_origin_is_the_window_origin_of_the_installation(self):
+        for url, origin in [("https://ops.example.org:8443/app", "https://ops.example.org:8443"),
+                            (LOCAL + "/", LOCAL)]:
+            with self.subTest(url=url):
+                response, = self.answers(url, ["/app.js"])
+                self.assertIn(("Access-Control-Allow-Origin", origin),
+                              fr.parse_headers(response["headers"]))
+
+
+def envelope(request_id, request=None, fault=None):
+    """The page script's message: the request's JSON form as text, or what is wrong with it."""
+    message = {"type": "qiro-ops-request", "id": request_id}
+    if fault:
+        message["fault"] = fault
+    else:
+        message["request"] = request
+    return json.dumps(message, ensure_ascii=False)
+
+
+def sized(length):
+    """A request for "anything" whose JSON form is `length` bytes of UTF-8."""
+    head, tail = '{"name":"anything","padding":"', '"}'
+    return head + "a" * (length - len(head) - len(tail)) + tail
+
+
+def not_allowed(name):
+    return f"Command {name} not allowed by ACL"
+
+
+def not_found(name):
+    return f"Command {name} not found"
+
+
+INVALID = "Invalid request: the message "
+NO_CHANNEL = "No host-to-page channel is open: there is nothing to collect"
+
+# What a remote page gets for each message: (request JSON text, or ("fault", flag)), text.
+REMOTE_ANSWERS = [
+    ('{"name":"shell:windows.set_title","args":{"value":"x"}}',
+     not_allowed("shell:windows.set_title")),
+    ('{"name":"shell:nonsense"}', not_allowed("shell:nonsense")),
+    ('{"name":"anything"}', not_allowed("anything")),
+    ('{"name":"shell:channel.collect"}', NO_CHANNEL),
+    ('{"name":"b\\u00fccher"}', not_allowed("b\u00fccher")),
+    ('{"name":"shell:\\ud800x"}', not_allowed("shell:\ufffdx")),
+    ("null", INVALID + "is not an object"),
+    ("[1,2]", INVALID + "is not an object"),
+    ("5", INVALID + "is not an object"),
+    ('"shell:windows.set_title"', INVALID + "is not an object"),
+    ('{"args":{}}', INVALID + "has no name"),
+    ('{"name":7}', "Invalid request: the name is not a string"),
+    (sized(65536), not_allowed("anything")),
+    (sized(65537), INVALID + "is larger than 65536 bytes"),
+    (("fault", "oversize"), INVALID + "is larger than 65536 bytes"),
+    (("fault", "unreadable"), INVALID + "cannot be read"),
+    (("fault", "uncopyable"), INVALID + "cannot be copied to the host"),
+]
+
+# Messages that are no request of ours: nobody is answered.
+NOT_ENVELOPES = [
+    '"hello"',
+    "null",
+    '{"type":"qiro-ops-request","request":"{\\"name\\":\\"anything\\"}"}',
+    '{"type":"qiro-ops-request","id":"7","request":"{\\"name\\":\\"anything\\"}"}',
+    '{"type":"something-else","id":8,"request":"{\\"name\\":\\"anything\\"}"}',
+    '[{"type":"qiro-ops-request","id":9,"request":"{\\"name\\":\\"anything\\"}"}]',
+]
+
+
+class Conversation:
+    """Messages of one run and the reply each expects, by id."""
+
+    def __init__(self, frames):
+        self.steps = [{"frame": name, "create": True} for name in frames]
+        self.expected = {}
+
+    def send(self, sender, source, request, text):
+        """`sender` is "top" or a frame's name; `text` None expects no reply."""
+        request_id = len(self.steps) + 1
+        body = (envelope(request_id, fault=request[1]) if isinstance(request, tuple)
+                else envelope(request_id, request))
+        if sender == "top":
+            self.steps.append({"top_message": body, "source": source})
+        else:
+            self.steps.append({"frame_message": body, "frame": sender, "source": source})
+        if text is not None:
+            self.expected[request_id] = ("top" if sender == "top" else "frame:" + sender, text)
+
+    def check(self, test, run):
+        """Each request expecting a reply got exactly that one, from nobody else."""
+        run.clean_exit(test)
+        got = {}
+        for reply in run.log.replies():
+            message = reply["message"]
+            test.assertEqual(sorted(message), ["id", "text", "type"], message)
+            test.assertEqual(message["type"], "qiro-ops-reply")
+            got.setdefault(message["id"], []).append((reply["target"], message["text"]))
+        test.assertEqual(got, {request_id: [want] for request_id, want in self.expected.items()})
+
+
+class PageRequests(ClientTest):
+    """Every request is refused with the text its origin and form call for, and the reply goes
+    to the sending document alone."""
+
+    def test_remote_top_document_and_frames(self):
+        talk = Conversation(["other", "local"])
+        for request, text in REMOTE_ANSWERS:
+            talk.send("top", INSTALLATION + "app", request, text)
+            talk.send("other", "https://other.example/frame", request, text)
+        for message in NOT_ENVELOPES:
+            talk.steps.append({"top_message": message, "source": INSTALLATION})
+            talk.steps.append({"frame_message": message, "frame": "other",
+                               "source": "https://other.example/"})
+        # A frame counts by its own origin; a top document only with the web view's address.
+        talk.send("local", LOCAL + "/", '{"name":"anything"}', not_found("anything"))
+        talk.send("local", LOCAL + "/", '{"name":"shell:windows.set_title"}',
+                  not_allowed("shell:windows.set_title"))
+        talk.send("top", LOCAL + "/", '{"name":"anything"}', not_allowed("anything"))
+        talk.steps.append(CLOSE)
+        talk.check(self, self.machine.run(INSTALLATION, steps=talk.steps))
+
+    def test_local_start_page(self):
+        talk = Conversation(["remote"])
+        cases = [
+            ("top", LOCAL + "/", '{"name":"anything"}', not_found("anything")),
+            ("top", LOCAL + "/", '{"name":"shell:windows.set_title"}',
+             not_allowed("shell:windows.set_title")),
+            ("top", LOCAL + "/", '{"name":"shell:channel.collect"}', NO_CHANNEL),
+            ("top", LOCAL + "/", '{"name":7}', "Invalid request: the name is not a string"),
+            # The relay's document elsewhere: a navigation away from the start page.
+            ("top", INSTALLATION, '{"name":"anything"}', not_allowed("anything")),
+            ("remote", "https://other.example/", '{"name":"anything"}', not_allowed("anything")),
+        ]
+        for sender, source, request, text in cases:
+            talk.send(sender, source, request, text)
+        talk.steps.append(CLOSE)
+        talk.check(self, self.machine.run(LOCAL + "/", steps=talk.steps))
+
+    def test_floods_and_junk_leave_the_client_answering(self):
+        deep = "[" * 10000 + "]" * 10000
+        talk = Conversation([])
+        talk.steps.append({"flood": 2000, "top_message": envelope(1000, '{"name":"anything"}'),
+                           "source": INSTALLATION})
+        for junk in ['"' + "x" * 1_000_000 + '"', deep, envelope(1001, deep),
+                     '{"type":"qiro-ops-request","id":1002,"request":' + deep + "}",
+                     '{"type":"qiro-ops-request","id":1e400,"request":"{}"}',
+                     '"\\u0000\\udfff"']:
+            talk.steps.append({"top_message": junk, "source": INSTALLATION})
+        talk.send("top", INSTALLATION, '{"name":"shell:windows.set_title"}',
+                  not_allowed("shell:windows.set_title"))
+        talk.steps.append(CLOSE)
+        run = self.machine.run(INSTALLATION, steps=talk.steps)
+        run.clean_exit(self)
+        replies = [(r["target"], r["message"]["id"], r["message"]["text"])
+                   for r in run.log.replies()]
+        self.assertEqual(replies.count(("top", 1000, not_allowed("anything"))), 2000)
+        last_id = max(talk.expected)
+        self.assertIn(("top", last_id, not_allowed("shell:windows.set_title")), replies)
+
+
+class CreationFailures(ClientTest):
+    """A runtime that cannot make the web view ends the start with 101 and a text naming the
+    step and the HRESULT; the window goes and everything handed over is given back."""
+
+    def test_each_failing_step(self):
+        cases = [
+            # name, export, play, words the text must contain
+            ("the runtime library lacks the export", False, {},
+             ["CreateWebViewEnvironmentWithOptionsInternal"]),
+            ("the environment fails", True, {"environment": "fail:0x80004005"},
+             ["environment", "0x80004005"]),
+            ("the controller fails", True, {"controller": "fail:0x8007000E"},
+             ["controller", "0x8007000e"]),
+        ]
+        for name, export, play, words in cases:
+            with self.subTest(name):
+                runtime = RUNTIME.fixed_folder(self.machine.prefix, name="export" if export
+                                               else "noexport", export=export)
+                run = self.machine.run(runtime=runtime, **play)
+                self.assertEqual(run.code, 101, run.stderr)
+                for word in words:
+                    self.assertIn(word.lower(), run.stderr.lower())
+                self.assertEqual(run.windows_left, [])
+                self.assertEqual(run.log.all("navigate"), [])
+                run.all_given_back(self)
+
+
+class CreationNeverAnswered(ClientTest):
+    """The environment's completion never comes: the client gives up on its own."""
+
+    def test_a_runtime_that_never_answers_is_given_up_on(self):
+        run = self.machine.run(environment="never", timeout=90)
+        self.assertEqual(run.code, 101, run.stderr)
+        self.assertIn("environment", run.stderr.lower())
+        self.assertEqual(run.windows_left, [])
+
+
+class Closing(ClientTest):
+    """Closing the window ends the client with 0 after the controller was closed and every
+    object and handler was given back."""
+
+    def test_posted_close_and_the_close_box(self):
+        for name, steps, close_box in [("WM_CLOSE", [CLOSE], False),
+                                       ("the window manager's close box", [], True)]:
+            with self.subTest(name):
+                run = self.machine.run(steps=steps, close_box=close_box)
+                run.clean_exit(self)
+                self.assertEqual(len(run.log.all("controller_closed")), 1)
+                self.assertEqual(run.windows_left, [])
+
+
+class HeapWarnings(ClientTest):
+    """A run through every kind of event with Wine's heap checks: no warning about the heap."""
+
+    def test_no_heap_warnings(self):
+        steps = [{"local_request": LOCAL + "/app.js"},
+                 {"top_message": envelope(1, '{"name":"anything"}'), "source": INSTALLATION},
+                 {"frame": "inner", "create": True},
+                 {"frame_message": envelope(2, '{"name":"x"}'), "frame": "inner",
+                  "source": "https://other.example/"},
+                 {"frame_destroy": "inner"},
+                 {"resize_parent": [1100, 700]}, {"minimize": True}, {"restore": True}, CLOSE]
+        run = self.machine.run(steps=steps, env={"WINEDEBUG": "warn+heap"}, timeout=120)
+        self.assertEqual(run.code, 0, run.stderr[-4000:])
+        self.assertEqual([line for line in run.stderr.splitlines() if ":heap:" in line], [])
+        self.assertIsNotNone(run.log.first("steps_done"))
+        run.all_given_back(self)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
