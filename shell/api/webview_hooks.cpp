@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/local_origin/window_origin.hpp"
+#include "core/navigation/handoff_address.hpp"
 
 namespace shell {
 
@@ -23,6 +24,21 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
                                label, label};
     return judge_request(*grant, std::get<std::string>(request.name), caller);
   };
+  // The window shows the installation at the address it starts on.
+  hooks.navigation = [installation = spec.external_url,
+                      local = std::string(local_origin)](const NavigationRequest& request) {
+    return decide_navigation(installation, local, request);
+  };
+  hooks.handoff_address = [](std::string_view url) { return handoff_address(url); };
+  // A pop-up carries the title of the window it belongs to.
+  hooks.new_window = [title = spec.title](const WindowFeatures& features) {
+    return PopupWindow{asks_for_popup(features), title, popup_inner_size(features)};
+  };
+  hooks.context_menu = [](std::span<const MenuEntry> entries) {
+    return shown_menu_entries(entries);
+  };
+  hooks.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
+  hooks.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
   return hooks;
 }
 

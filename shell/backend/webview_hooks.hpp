@@ -8,17 +8,25 @@
 // handlers (URI scheme requests included) on the main thread, which is the UI thread too. Each
 // hook says whether it may also run elsewhere.
 //
-// A new behaviour (a navigation or new-window request, a download, a failed load, the end of the
-// content process) becomes one more member here, with its decision in shell/core and one small
-// adapter per engine.
+// A new behaviour (a failed load, the end of the content process, ...) becomes one more member
+// here, with its decision in shell/core and one small adapter per engine. A backend whose
+// adapter for a member does not exist yet leaves that member uncalled.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "core/context_menu/menu_entries.hpp"
+#include "core/downloads/download_notice.hpp"
+#include "core/downloads/save_proposal.hpp"
 #include "core/local_origin/local_answer.hpp"
+#include "core/navigation/navigation_policy.hpp"
+#include "core/navigation/window_features.hpp"
 #include "core/page_requests/request_origin.hpp"
 #include "core/page_requests/request_refusal.hpp"
 
@@ -41,6 +49,35 @@ struct WebViewHooks {
   // The answer to a page's request for a host operation; the refusal's text goes back to the
   // frame that asked, and to no other. UI thread.
   std::function<Refusal(const PageRequest& request)> page_request;
+
+  // Where a navigation of the web view goes: the window follows it, a pop-up window of the
+  // client opens, the user's browser or the system's handler gets it, or nothing happens. The
+  // request says what started it and whether it is for the window or a new one. UI thread.
+  std::function<NavigationVerdict(const NavigationRequest& request)> navigation;
+
+  // The address to give the browser or the system's handler for a URL that the navigation hook
+  // sent there, in the one form that may leave the client; nothing when it must not leave.
+  // Handing it over never involves a shell or a command line. Pure.
+  std::function<std::optional<std::string>(std::string_view url)> handoff_address;
+
+  // What a page's new window becomes, from the features the engine reports for it: whether
+  // they ask for a pop-up (for the navigation request) and the client window's title and inner
+  // size. The pop-up shares the opener's session, keeps its opener and gets these same hooks;
+  // it belongs to its opener's window and closes with it. UI thread.
+  std::function<PopupWindow(const WindowFeatures& features)> new_window;
+
+  // For the entries of a context menu the engine is about to show, which of them are shown.
+  // UI thread.
+  std::function<std::vector<bool>(std::span<const MenuEntry> entries)> context_menu;
+
+  // A download is starting: the folder and name the platform's save dialog opens with. The
+  // dialog decides; a file the user chose to replace is replaced only once the download is
+  // complete, any other existing file never. Also asked, with the chosen name and folder, for
+  // a free name when the chosen one was taken while the download ran. UI thread.
+  std::function<SaveProposal(const DownloadOffer& offer)> download_offer;
+
+  // A download ended: what the user is told, if anything. UI thread.
+  std::function<std::optional<DownloadNotice>(const DownloadEnd& end)> download_ended;
 };
 
 }  // namespace shell::backend

@@ -17,6 +17,14 @@ bool is_blank(const url::Url& url) {
   return url.scheme == "about" && url.opaque_path && *url.opaque_path == "blank";
 }
 
+// Documents that a frame makes of its own content and that never leave the engine: a frame's
+// srcdoc, and data: and blob: documents.
+bool is_frame_document(const url::Url& url) {
+  if (url.scheme == "data" || url.scheme == "blob")
+    return true;
+  return url.scheme == "about" && url.opaque_path && *url.opaque_path == "srcdoc";
+}
+
 bool is_domain_or_subdomain(std::string_view host, std::string_view site) {
   if (host == site)
     return true;
@@ -27,8 +35,8 @@ bool is_domain_or_subdomain(std::string_view host, std::string_view site) {
 // Inside the client: the window follows; a new window becomes a client window when a script
 // asked for it (it keeps its opener) or the user opened a link of the site in a new window.
 NavigationVerdict inside(const NavigationRequest& request) {
-  return request.target == NavigationTarget::top_frame ? NavigationVerdict::stay
-                                                       : NavigationVerdict::open_popup;
+  return request.target == NavigationTarget::new_window ? NavigationVerdict::open_popup
+                                                        : NavigationVerdict::stay;
 }
 
 NavigationVerdict other_site(const NavigationRequest& request) {
@@ -70,6 +78,8 @@ NavigationVerdict decide_navigation(const url::Url& installation, std::string_vi
   auto target = url::parse(request.url);
   if (!target)
     return NavigationVerdict::refuse;
+  if (request.target == NavigationTarget::any_frame && is_frame_document(*target))
+    return NavigationVerdict::stay;
   if (is_on_origin(local_origin, target->href()))
     return inside(request);
   if (is_blank(*target)) {

@@ -23,6 +23,11 @@ enum class NavigationCause {
 enum class NavigationTarget {
   top_frame,   // the window's own document
   new_window,  // the page asked for a new window (target=_blank, window.open)
+  // The window's own document or a frame inside it: the engine does not say which (WebKitGTK
+  // tells only once the response arrives). Judged as the top frame, except that a document a
+  // frame makes of its own content (about:srcdoc, data:, blob:) is let through; the engine's
+  // adapter judges the window's own document once more as top_frame when its response comes.
+  any_frame,
 };
 
 struct NavigationRequest {

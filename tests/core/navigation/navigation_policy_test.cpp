@@ -164,5 +164,28 @@ TEST(NavigationPolicy, OnlyAllowedSchemesReachTheSystemAndTheRestIsRefused) {
   check_all("https://ops.example.org/", cases);
 }
 
+TEST(NavigationPolicy, AFrameOrTheWindowIsJudgedAsTheWindowSaveForAFramesOwnDocuments) {
+  const Case cases[] = {
+      // What only a frame shows of its own content loads; the window's own document is judged
+      // again as the top frame once the engine tells which frame it was.
+      {"about:srcdoc", Cause::script, Target::any_frame, false, Verdict::stay},
+      {"data:text/html,<b>x</b>", Cause::script, Target::any_frame, false, Verdict::stay},
+      {"blob:https://ops.example.org/1-2", Cause::script, Target::any_frame, false, Verdict::stay},
+      {"about:srcdoc", Cause::script, Target::top_frame, false, Verdict::refuse},
+      // Everything else as in the window.
+      {"https://ops.example.org/x", Cause::link_click, Target::any_frame, false, Verdict::stay},
+      {"http://qiro.localhost/x", Cause::script, Target::any_frame, false, Verdict::stay},
+      {"about:blank", Cause::script, Target::any_frame, false, Verdict::stay},
+      {"https://maps.vendor.example/embed", Cause::script, Target::any_frame, false, Verdict::stay},
+      {"https://docs.vendor.example/help", Cause::link_click, Target::any_frame, false,
+       Verdict::open_in_browser},
+      {"mailto:ops@example.org", Cause::link_click, Target::any_frame, false,
+       Verdict::hand_to_system},
+      {"file:///etc/passwd", Cause::script, Target::any_frame, false, Verdict::refuse},
+      {"vscode://file/x", Cause::link_click, Target::any_frame, false, Verdict::refuse},
+  };
+  check_all("https://ops.example.org/", cases);
+}
+
 }  // namespace
 }  // namespace shell
