@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "api/recovery_hooks.hpp"
 #include "core/local_origin/window_origin.hpp"
 #include "core/navigation/handoff_address.hpp"
 
@@ -39,6 +40,7 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
   };
   hooks.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
   hooks.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
+  add_recovery_hooks(hooks, spec);
   return hooks;
 }
 

@@ -21,12 +21,17 @@
 #include <variant>
 #include <vector>
 
+#include "backend/recovery_steps.hpp"
 #include "core/context_menu/menu_entries.hpp"
 #include "core/downloads/download_notice.hpp"
 #include "core/downloads/save_proposal.hpp"
+#include "core/keys/browser_keys.hpp"
+#include "core/load_failures/load_failure.hpp"
+#include "core/load_failures/retry_schedule.hpp"
 #include "core/local_origin/local_answer.hpp"
 #include "core/navigation/navigation_policy.hpp"
 #include "core/navigation/window_features.hpp"
+#include "core/own_pages/page_actions.hpp"
 #include "core/page_requests/request_origin.hpp"
 #include "core/page_requests/request_refusal.hpp"
 
@@ -78,6 +83,46 @@ struct WebViewHooks {
 
   // A download ended: what the user is told, if anything. UI thread.
   std::function<std::optional<DownloadNotice>(const DownloadEnd& end)> download_ended;
+
+  // When something goes wrong, and the keys a browser user expects: the end of the content
+  // process, failed top-level loads and their retries, the buttons of the client's own pages,
+  // browser keys and zoom, the engine's permission requests and notifications. UI thread, all
+  // of them. `languages` are the user's language tags, most preferred first (the client's own
+  // pages and questions take the first it speaks). The crash policy and the retry schedule are
+  // the web view's own memory, which the adapter keeps with the view; the answers to permission
+  // questions are kept here, for every view with these hooks, until the client ends.
+
+  // The content process ended at `now` (a steady clock) while `address` was shown.
+  std::function<CrashStep(CrashReloadPolicy& policy, SteadyTime now, std::string_view address,
+                          std::span<const std::string> languages)>
+      content_process_ended;
+  // The user reloaded the page (a key, the crashed page's button).
+  std::function<void(CrashReloadPolicy& policy)> user_reloaded;
+  // A top-level load failed, the first time or again on a try.
+  std::function<FailureStep(RetrySchedule& schedule, const LoadFailure& failure,
+                            std::span<const std::string> languages)>
+      load_failed;
+  // A top-level load succeeded: the next failure waits the first pause again.
+  std::function<void(RetrySchedule& schedule)> load_succeeded;
+  // The system reported its network; true when the failed address is to be loaded now.
+  std::function<bool(RetrySchedule& schedule, bool available)> network_changed;
+  // Checked for every top-frame navigation before the navigation hook: the buttons of the
+  // client's own pages (own_pages/page_actions.hpp).
+  std::function<PageActionVerdict(std::string_view address, bool showing_own_page)> page_action;
+  // What a key, an extra mouse button or a wheel turn does (none: it goes on as usual), and the
+  // zoom factor after a zoom action.
+  std::function<BrowserAction(const KeyPress& press)> browser_key;
+  std::function<BrowserAction(const MouseButtonPress& press)> browser_button;
+  std::function<BrowserAction(const WheelTurn& turn)> browser_wheel;
+  std::function<double(BrowserAction action, double current)> zoom;
+  // A permission request of the engine from a page of `origin`, and the user's answer to the
+  // question it asked. A request that gets no answer is denied and nothing is remembered.
+  std::function<PermissionStep(std::string_view origin, PermissionKind kind,
+                               std::span<const std::string> languages)>
+      permission_request;
+  std::function<void(PermissionKind kind, PermissionAnswer answer)> permission_answered;
+  // Whether a web notification of a page of `origin` is shown on the desktop.
+  std::function<bool(std::string_view origin)> desktop_notification;
 };
 
 }  // namespace shell::backend

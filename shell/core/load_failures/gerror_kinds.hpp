@@ -1,0 +1,34 @@
+// The errors WebKitGTK reports for a failed top-level load, read as failure kinds. The engine
+// hands over a GError whose domain is a quark; its name and the code are what these functions
+// read. The numbers are the documented values of GLib's and WebKit's enumerations, so the core
+// needs neither header:
+//
+//   "WebKitNetworkError"      302 cancelled; 300 transport, 301 unknown protocol, 303 no file,
+//                             399 failed
+//   "WebKitPolicyError"       102 interrupted by a policy change (the navigation policy or a
+//                             download took the load over); 100, 101, 103, 199
+//   "WebKitMediaError"        204 a media player takes the load over
+//   "g-io-error-quark"        19 cancelled, 24 timed out, 37 host unreachable, 38 network
+//                             unreachable, 39 connection refused
+//   "g-resolver-error-quark"  0 not found, 1 temporary failure, 2 internal
+//   "g-tls-error-quark"       2 bad certificate
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/load_failures/load_failure.hpp"
+
+namespace shell {
+
+// The kind of a failure with `domain` and `code`. `network_available` is what the system's
+// network monitor says at that moment: without a network, a name that cannot be looked up, an
+// unreachable network or host and a silent server all mean that the computer is offline. A
+// refused connection and a certificate always stay what they are: something answered.
+LoadFailureKind load_failure_kind_of_gerror(std::string_view domain, int code,
+                                            bool network_available);
+
+// The engine's own name for the error, for the failure page's small print: "g-io-error-quark 39".
+std::string engine_code_of_gerror(std::string_view domain, int code);
+
+}  // namespace shell

@@ -1,0 +1,150 @@
+// The hooks for crashes, failed loads and the engine's permission requests as shell/api builds
+// them: they judge for the window's installation, speak the user's language, keep the web
+// view's memory where the adapter gives it and the permission answers for every copy of the
+// hooks.
+#include "api/webview_hooks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+backend::WebViewHooks hooks_for(std::string_view address) {
+  static const AppContext context;
+  WindowSpec spec;
+  spec.label = "main";
+  spec.external_url = *url::parse(address);
+  spec.title = "QIRO ops";
+  return make_webview_hooks(context, spec, "test://local");
+}
+
+const std::array<std::string, 2> kGerman = {"de-DE", "en-US"};
+const std::array<std::string, 1> kEnglish = {"fr-FR"};
+
+TEST(RecoveryHooks, TheFourthCrashWithinTheSpanShowsTheCrashedPageInTheUsersLanguage) {
+  const auto hooks = hooks_for("https://ops.example.org/");
+  CrashReloadPolicy policy;
+  const SteadyTime start{};
+  for (int i = 0; i < 3; ++i) {
+    const auto step =
+        hooks.content_process_ended(policy, start + i * 1s, "https://ops.example.org/x", kGerman);
+    EXPECT_EQ(step.response, CrashResponse::reload_now) << i;
+    EXPECT_EQ(step.page, "") << i;
+  }
+  const auto crashed =
+      hooks.content_process_ended(policy, start + 4s, "https://ops.example.org/x", kGerman);
+  EXPECT_EQ(crashed.response, CrashResponse::show_crashed_page);
+  EXPECT_NE(crashed.page.find("Die Seite funktioniert nicht mehr"), std::string::npos);
+  EXPECT_NE(crashed.page.find("https://ops.example.org/x"), std::string::npos);
+  // The user's reload starts the count again, in the policy the adapter keeps.
+  hooks.user_reloaded(policy);
+  EXPECT_EQ(hooks.content_process_ended(policy, start + 5s, "https://ops.example.org/x", kGerman)
+                .response,
+            CrashResponse::reload_now);
+}
+
+TEST(RecoveryHooks, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothing) {
+  const auto hooks = hooks_for("https://ops.example.org/");
+  RetrySchedule schedule;
+  const LoadFailure refused{LoadFailureKind::connection_refused, "https://ops.example.org/",
+                            "g-io-error-quark 39"};
+  const auto first = hooks.load_failed(schedule, refused, kEnglish);
+  EXPECT_TRUE(first.show_page);
+  EXPECT_EQ(first.next_try, 2s);
+  EXPECT_NE(first.page.find("Connection refused"), std::string::npos);
+  EXPECT_NE(first.page.find("in 2 seconds"), std::string::npos);
+  EXPECT_NE(first.page.find("g-io-error-quark 39"), std::string::npos);
+
+  // Stopped on purpose: no page, and the schedule is where it was.
+  const auto cancelled = hooks.load_failed(
+      schedule, LoadFailure{LoadFailureKind::cancelled, "https://ops.example.org/"}, kEnglish);
+  EXPECT_FALSE(cancelled.show_page);
+  EXPECT_EQ(cancelled.page, "");
+  EXPECT_EQ(schedule.failed_tries(), 1u);
+
+  const auto second = hooks.load_failed(schedule, refused, kGerman);
+  EXPECT_EQ(second.next_try, 4s);
+  EXPECT_NE(second.page.find("Verbindung abgelehnt"), std::string::npos);
+  // The network's return tries at once, once; a load that worked starts the pauses again.
+  EXPECT_TRUE(hooks.network_changed(schedule, true));
+  EXPECT_FALSE(hooks.network_changed(schedule, true));
+  hooks.load_succeeded(schedule);
+  EXPECT_EQ(hooks.load_failed(schedule, refused, kEnglish).next_try, 2s);
+}
+
+TEST(RecoveryHooks, PermissionsAreAskedForTheInstallationOnlyAndAnswersHoldForEveryCopy) {
+  const auto hooks = hooks_for("https://ops.example.org:8443/app/");
+  const auto copy = hooks;  // as a pop-up of the window gets them
+  using enum PermissionVerdict;
+  const struct {
+    std::string_view origin;
+    PermissionKind kind;
+    PermissionVerdict verdict;
+  } cases[] = {
+      {"https://ops.example.org:8443", PermissionKind::notifications, ask_user},
+      {"https://ops.example.org:8443/other/page", PermissionKind::geolocation, ask_user},
+      {"https://ops.example.org", PermissionKind::notifications, deny},
+      {"http://ops.example.org:8443", PermissionKind::notifications, deny},
+      {"https://evil.example", PermissionKind::camera, deny},
+      {"test://local/index.html", PermissionKind::notifications, deny},
+      {"https://ops.example.org:8443", PermissionKind::other, deny},
+      {"", PermissionKind::notifications, deny},
+  };
+  for (const auto& c : cases) {
+    const auto step = hooks.permission_request(c.origin, c.kind, kEnglish);
+    EXPECT_EQ(to_string(step.verdict), to_string(c.verdict)) << c.origin;
+    EXPECT_EQ(step.prompt.has_value(), c.verdict == ask_user) << c.origin;
+  }
+  const auto asked =
+      hooks.permission_request("https://ops.example.org:8443", PermissionKind::camera, kGerman);
+  ASSERT_TRUE(asked.prompt);
+  EXPECT_NE(asked.prompt->message.find("ops.example.org:8443"), std::string::npos);
+  EXPECT_EQ(asked.prompt->allow_label, "Erlauben");
+
+  EXPECT_FALSE(hooks.desktop_notification("https://ops.example.org:8443"));
+  copy.permission_answered(PermissionKind::notifications, PermissionAnswer::allowed);
+  copy.permission_answered(PermissionKind::camera, PermissionAnswer::denied);
+  EXPECT_EQ(hooks
+                .permission_request("https://ops.example.org:8443", PermissionKind::notifications,
+                                    kEnglish)
+                .verdict,
+            allow);
+  EXPECT_EQ(
+      hooks.permission_request("https://ops.example.org:8443", PermissionKind::camera, kEnglish)
+          .verdict,
+      deny);
+  EXPECT_TRUE(hooks.desktop_notification("https://ops.example.org:8443/app/"));
+  EXPECT_FALSE(hooks.desktop_notification("https://evil.example"));
+  // Another window's hooks have answers of their own.
+  EXPECT_FALSE(hooks_for("https://ops.example.org:8443/app/")
+                   .desktop_notification("https://ops.example.org:8443"));
+}
+
+TEST(RecoveryHooks, KeysAndZoomFollowTheKeyTable) {
+  const auto hooks = hooks_for("https://ops.example.org/");
+  EXPECT_EQ(hooks.browser_key(KeyPress{Key::r, Modifiers{.control = true}}), BrowserAction::reload);
+  EXPECT_EQ(hooks.browser_key(KeyPress{Key::r, Modifiers{.control = true}, true}),
+            BrowserAction::none);
+  EXPECT_EQ(hooks.browser_button(MouseButtonPress{MouseButton::back, {}, false}),
+            BrowserAction::back);
+  EXPECT_EQ(hooks.browser_wheel(WheelTurn{WheelDirection::down, Modifiers{.control = true}}),
+            BrowserAction::zoom_out);
+  EXPECT_DOUBLE_EQ(hooks.zoom(BrowserAction::zoom_in, 1.0), 1.1);
+  EXPECT_DOUBLE_EQ(hooks.zoom(BrowserAction::zoom_reset, 2.5), 1.0);
+}
+
+TEST(RecoveryHooks, OnlyTheOwnPagesPerformTheirButtons) {
+  const auto hooks = hooks_for("https://ops.example.org/");
+  using Kind = PageActionVerdict::Kind;
+  EXPECT_EQ(hooks.page_action("https://qiro-ops.invalid/try-again", true).kind, Kind::perform);
+  EXPECT_EQ(hooks.page_action("https://qiro-ops.invalid/try-again", false).kind, Kind::cancel);
+  EXPECT_EQ(hooks.page_action("https://ops.example.org/", true).kind, Kind::not_an_action);
+}
+
+}  // namespace
+}  // namespace shell
