@@ -105,4 +105,21 @@ GtkWindow* create_gtk_window(const WindowSpec& spec, GtkWidget* child) {
   return window;
 }
 
+GtkWindow* create_popup_window(GtkWindow* owner, GtkWidget* child) {
+  GtkWindow* window = GTK_WINDOW(gtk_window_new());
+  gtk_window_set_transient_for(window, owner);
+  gtk_window_set_destroy_with_parent(window, TRUE);
+  gtk_widget_set_hexpand(child, TRUE);
+  gtk_widget_set_vexpand(child, TRUE);
+  gtk_window_set_child(window, child);
+  return window;
+}
+
+void present_popup_window(GtkWindow* window, const PopupWindow& popup) {
+  gtk_window_set_title(window, popup.title.c_str());
+  gtk_window_set_default_size(window, whole_pixels(popup.inner_size.width),
+                              whole_pixels(popup.inner_size.height));
+  gtk_window_present(window);
+}
+
 }  // namespace shell::gtk

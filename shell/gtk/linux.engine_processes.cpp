@@ -5,11 +5,18 @@
 #include <dirent.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 namespace shell::gtk {
 namespace {
+
+// Children that are no engine processes; only the main thread touches it.
+std::set<std::string>& ignored_children() {
+  static std::set<std::string> pids;
+  return pids;
+}
 
 // A zombie has ended; only its reaping is left, which the main context does.
 bool is_running(const std::string& pid) {
@@ -36,7 +43,7 @@ bool has_running_children() {
     std::ifstream children(std::string("/proc/self/task/") + task->d_name + "/children");
     std::string pid;
     while (!found && children >> pid) {
-      found = is_running(pid);
+      found = !ignored_children().contains(pid) && is_running(pid);
     }
     if (found) {
       break;
@@ -47,6 +54,10 @@ bool has_running_children() {
 }
 
 }  // namespace
+
+void ignore_child_process(int pid) {
+  ignored_children().insert(std::to_string(pid));
+}
 
 void wait_for_engine_processes(std::chrono::milliseconds limit) {
   const gint64 deadline =

@@ -11,4 +11,8 @@ namespace shell::gtk {
 // before the window closed.
 void wait_for_engine_processes(std::chrono::milliseconds limit);
 
+// A child process that is not the engine's (a program started to open an address for the
+// user): wait_for_engine_processes does not wait for it. Main thread.
+void ignore_child_process(int pid);
+
 }  // namespace shell::gtk

@@ -5,12 +5,17 @@
 
 #include "linux.engine_processes.hpp"
 #include "linux.engine_profile.hpp"
+#include "webkit.context_menu.hpp"
+#include "webkit.downloads.hpp"
 #include "webkit.local_origin.hpp"
+#include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
 #include "webkit.permission_bridge.hpp"
 
 namespace shell::gtk {
 namespace {
+
+constexpr char hooks_key[] = "qiro-webview-hooks";
 
 // Step 1: the network session and web context that every web view shares. Both must be
 // complete before the first view exists: the engine reads them when the first web process
@@ -35,6 +40,8 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
     profile = std::move(*claimed);
   }
   environment.network_session = make_network_session(profile);
+  // Downloads start in the session, whichever view asked for them.
+  watch_downloads(environment.network_session);
   environment.web_context = webkit_web_context_new();
   set_preferred_languages(environment.web_context);
   // The local origin answers every view of this context, so it is in place before any of them
@@ -50,18 +57,36 @@ std::expected<WebKitUserContentManager*, Error> prepare_user_content(
   return webkit_user_content_manager_new();
 }
 
-// Step 3: the view itself, bound to the shared environment and its own user content.
-WebKitWebView* make_view(const WebviewEnvironment& environment,
+// Step 3: the view itself, bound to the shared environment and its own user content. A pop-up's
+// view is related to its opener's instead: it shares the opener's web process, session and
+// context, and the page keeps its opener.
+WebKitWebView* make_view(const WebviewEnvironment* environment, WebKitWebView* opener,
                          WebKitUserContentManager* user_content) {
   WebKitWebsitePolicies* policies = make_website_policies(/*autoplay_allowed=*/true);
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session",
-                                            environment.network_session, "web-context",
-                                            environment.web_context, "user-content-manager",
-                                            user_content, "website-policies", policies, nullptr));
+  auto* view = opener != nullptr
+                   ? WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", opener,
+                                                  "user-content-manager", user_content,
+                                                  "website-policies", policies, nullptr))
+                   : WEBKIT_WEB_VIEW(g_object_new(
+                         WEBKIT_TYPE_WEB_VIEW, "network-session", environment->network_session,
+                         "web-context", environment->web_context, "user-content-manager",
+                         user_content, "website-policies", policies, nullptr));
   // The view holds its own references.
   g_object_unref(user_content);
   g_object_unref(policies);
   return view;
+}
+
+// The engine's events of the view go to its hooks from its first page on: the view keeps a copy
+// for the adapters that look them up (navigation, context menu, downloads, pop-ups), and the
+// local origin and page requests take theirs.
+void attach_hooks(WebKitWebView* view, backend::WebViewHooks hooks) {
+  serve_local_origin(view, hooks.local_request);
+  attach_permission_bridge(view, hooks.page_request);
+  g_object_set_data_full(G_OBJECT(view), hooks_key, new backend::WebViewHooks(std::move(hooks)),
+                         [](gpointer p) { delete static_cast<backend::WebViewHooks*>(p); });
+  attach_navigation(view);
+  attach_context_menu(view);
 }
 
 // Step 4: navigation straight to the external address, not through any local origin.
@@ -81,12 +106,27 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
   auto user_content = prepare_user_content(context);
   if (!user_content)
     return std::unexpected(user_content.error());
-  WebKitWebView* view = make_view(environment, *user_content);
-  // The local origin and page requests are answered from the first page on.
-  serve_local_origin(view, std::move(hooks.local_request));
-  attach_permission_bridge(view, std::move(hooks.page_request));
+  WebKitWebView* view = make_view(&environment, nullptr, *user_content);
+  attach_hooks(view, std::move(hooks));
   load_external_url(view, spec);
   return view;
+}
+
+WebKitWebView* create_popup_webview(WebKitWebView* opener) {
+  const backend::WebViewHooks* hooks = webview_hooks(opener);
+  WebKitWebView* view = make_view(nullptr, opener, webkit_user_content_manager_new());
+  attach_hooks(view, hooks != nullptr ? *hooks : backend::WebViewHooks{});
+  return view;
+}
+
+void retire_webview(WebKitWebView* view) {
+  g_object_set_data(G_OBJECT(view), hooks_key, nullptr);
+}
+
+const backend::WebViewHooks* webview_hooks(WebKitWebView* view) {
+  return view != nullptr ? static_cast<const backend::WebViewHooks*>(
+                               g_object_get_data(G_OBJECT(view), hooks_key))
+                         : nullptr;
 }
 
 void release_webview_environment(WebviewEnvironment& environment) {

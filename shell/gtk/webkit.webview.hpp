@@ -28,6 +28,18 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
                                                     const WindowSpec& spec,
                                                     backend::WebViewHooks hooks);
 
+// The web view for a pop-up that `opener`'s page asked for: related to the opener (same web
+// process, session and context; the page keeps window.opener) and with the opener's hooks. It
+// loads nothing itself: the engine loads the page's address into it. Floating, like the above.
+WebKitWebView* create_popup_webview(WebKitWebView* opener);
+
+// The hooks a view made by this file answers its engine events with; null for any other view.
+const backend::WebViewHooks* webview_hooks(WebKitWebView* view);
+
+// A view on its way out: from now on its engine events find no hooks, so it follows no
+// navigation and opens nothing.
+void retire_webview(WebKitWebView* view);
+
 void release_webview_environment(WebviewEnvironment& environment);
 
 }  // namespace shell::gtk

@@ -44,7 +44,8 @@ API
     (``.method``, ``.target`` as sent, ``.path``, ``.query``, ``.headers`` with lower-case
     names, ``.body``); ``.requests()`` lists them, ``.wait_for_request(match, timeout)``
     waits for the first one for which ``match(request)`` is true and returns it (raises
-    ``TimeoutError``).
+    ``TimeoutError``). ``Page(..., cut_after=n)`` announces the whole body but sends only its
+    first n bytes and closes the connection (a transfer that breaks off).
 
 ``Client(display, env=None, args=(), home=None, session_bus=True, wrapper=())``
     Starts the client on ``display``. The environment is built fresh: PATH, LANG, DISPLAY
@@ -61,11 +62,37 @@ API
     ``TimeoutError``); ``.stderr()`` the standard error text so far; ``.stderr_lines()``.
     ``.windows()`` the mapped top-level windows whose ``_NET_WM_PID`` is the client's;
     ``.wait_for_window(timeout=60, title=None)`` waits for exactly that and returns the first
-    ``Window``. ``.running()``. On leaving the ``with`` block a still running client is
-    killed.
+    ``Window``. ``.top_windows()`` is ``.windows()`` without override-redirect surfaces
+    (tooltips, menus, popovers); ``.wait_for_top_windows(match, timeout)`` waits until
+    ``match(list)`` is true for that list and returns it. ``.running()``. On leaving the
+    ``with`` block a still running client is killed.
+
+``UrlOpener(client, schemes=UrlOpener.SCHEMES, linger=0)``
+    A stand-in default browser and URL opener for one client, made before it starts: a desktop
+    entry in the client's ``XDG_DATA_HOME/applications`` whose program notes the arguments it
+    is started with, named the default handler of ``x-scheme-handler/<scheme>`` for each scheme
+    in ``XDG_CONFIG_HOME/mimeapps.list``. With ``linger`` the program stays that many seconds
+    before it ends (a browser that keeps running). ``.calls()`` lists the argument lists it got
+    so far, ``.wait_for_calls(count, timeout)`` waits until there are that many.
+
+``set_download_folder(client, name="Downloads")``
+    Makes ``HOME/name`` and names it the user's download folder in the client's
+    ``XDG_CONFIG_HOME/user-dirs.dirs``; returns its path. Before the client starts.
+
+``click(display, window, x, y, button=1)``, ``press(display, *keys)``, ``type_text(display,
+text)``, ``focus(display, window)``
+    Input through xdotool (XTEST): a click at a point of a window, keys by X keysym name
+    ("Return", "ctrl+a"), text as typed, and the input focus on a window (waits until it has
+    it).
+
+``drop_files(display, window, x, y, paths, timeout=10)``
+    Drags files from outside onto ``window`` and drops them at (x, y) by XDND (version 5),
+    as a file manager does: a source window of its own owns ``XdndSelection`` and offers
+    ``text/uri-list``; it moves on the spot until the target accepts, then drops. Returns
+    whether the drop was accepted and whether the target read the list.
 
 ``Window``
-    ``.id``; ``.title()`` (``_NET_WM_NAME``, else ``WM_NAME``); ``.size()`` -> (width,
+    ``.id``; ``.override_redirect()``; ``.title()`` (``_NET_WM_NAME``, else ``WM_NAME``); ``.size()`` -> (width,
     height) of the X window; ``.min_size()`` -> (width, height) from ``WM_NORMAL_HINTS`` or
     None; ``.max_size()`` likewise; ``.hints()`` the raw hints; ``.pid()``; ``.wm_class()``;
     ``.close()`` sends a ``WM_PROTOCOLS``/``WM_DELETE_WINDOW`` client message and makes a
@@ -80,6 +107,7 @@ API
 """
 
 import http.server
+import json
 import os
 import pathlib
 import select
@@ -239,6 +267,9 @@ class Window:
             return None
         return value.decode("utf-8") if isinstance(value, bytes) else str(value)
 
+    def override_redirect(self):
+        return bool(self._window.get_attributes().override_redirect)
+
     def pid(self):
         value = self._property("_NET_WM_PID", Xlib.Xatom.CARDINAL)
         return int(value[0]) if value is not None and len(value) else None
@@ -277,11 +308,13 @@ class Window:
 
 
 class Page:
-    def __init__(self, body, status=200, headers=None, content_type="text/html; charset=utf-8"):
+    def __init__(self, body, status=200, headers=None, content_type="text/html; charset=utf-8",
+                 cut_after=None):
         self.body = body.encode() if isinstance(body, str) else body
         self.status = status
         self.headers = list(headers or [])
         self.content_type = content_type
+        self.cut_after = cut_after
 
 
 default_page = Page("<!doctype html><html><head><title>installation</title></head>"
@@ -340,8 +373,14 @@ class Server:
                 for name, value in page.headers:
                     self.send_header(name, value)
                 self.end_headers()
-                if self.command != "HEAD":
+                if self.command == "HEAD":
+                    return
+                if page.cut_after is None:
                     self.wfile.write(page.body)
+                    return
+                self.wfile.write(page.body[:page.cut_after])
+                self.wfile.flush()
+                self.close_connection = True
 
             do_GET = do_POST = do_HEAD = do_PUT = do_DELETE = do_OPTIONS = _answer
 
@@ -527,6 +566,16 @@ class Client:
         pid = self.pid
         return [w for w in self.display.toplevel_windows() if _still_there(w.pid) == pid]
 
+    def top_windows(self):
+        return [w for w in self.windows() if _still_there(w.override_redirect) is False]
+
+    def wait_for_top_windows(self, match, timeout=DEFAULT_TIMEOUT):
+        def find():
+            found = self.top_windows()
+            return found if match(found) else None
+
+        return wait_until(find, timeout, what="the client's windows")
+
     def wait_for_window(self, timeout=DEFAULT_TIMEOUT, title=None):
         def find():
             if not self.running():
@@ -538,6 +587,148 @@ class Client:
             return found[0] if found else None
 
         return wait_until(find, timeout, what="the client's window")
+
+
+class UrlOpener:
+    SCHEMES = ("http", "https", "mailto", "tel", "sms")
+
+    _PROGRAM = """import json, sys, time
+with open(sys.argv[1], "a") as log:
+    log.write(json.dumps(sys.argv[3:]) + "\\n")
+time.sleep(float(sys.argv[2]))
+"""
+
+    def __init__(self, client, schemes=SCHEMES, linger=0):
+        folder = client.home / "url-opener"
+        folder.mkdir(parents=True, exist_ok=True)
+        self._log = folder / "calls.jsonl"
+        program = folder / "record.py"
+        program.write_text(self._PROGRAM)
+        applications = client.xdg("data") / "applications"
+        applications.mkdir(parents=True, exist_ok=True)
+        (applications / "qiro-test-opener.desktop").write_text(
+            "[Desktop Entry]\nType=Application\nName=Stand-in opener\n"
+            f"Exec=/usr/bin/python3 {program} {self._log} {linger} %u\n"
+            "MimeType=" + "".join(f"x-scheme-handler/{s};" for s in schemes) + "\n")
+        client.xdg("config").mkdir(parents=True, exist_ok=True)
+        (client.xdg("config") / "mimeapps.list").write_text(
+            "[Default Applications]\n"
+            + "".join(f"x-scheme-handler/{s}=qiro-test-opener.desktop\n" for s in schemes))
+
+    def calls(self):
+        try:
+            text = self._log.read_text()
+        except FileNotFoundError:
+            return []
+        return [json.loads(line) for line in text.splitlines() if line]
+
+    def wait_for_calls(self, count, timeout=DEFAULT_TIMEOUT):
+        return wait_until(lambda: len(self.calls()) >= count and self.calls(), timeout,
+                          what=f"{count} calls of the URL opener")
+
+
+def set_download_folder(client, name="Downloads"):
+    folder = client.home / name
+    folder.mkdir(parents=True, exist_ok=True)
+    client.xdg("config").mkdir(parents=True, exist_ok=True)
+    (client.xdg("config") / "user-dirs.dirs").write_text(f'XDG_DOWNLOAD_DIR="$HOME/{name}"\n')
+    return folder
+
+
+def _xdotool(display, *args):
+    subprocess.run(["xdotool", *args], env={"DISPLAY": display.name}, check=True,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=DEFAULT_TIMEOUT)
+
+
+def click(display, window, x, y, button=1):
+    _xdotool(display, "mousemove", "--sync", "--window", str(window.id), str(x), str(y),
+             "click", str(button))
+
+
+def press(display, *keys):
+    _xdotool(display, "key", "--delay", "50", *keys)
+
+
+def type_text(display, text):
+    _xdotool(display, "type", "--delay", "20", text)
+
+
+def focus(display, window):
+    _xdotool(display, "windowfocus", "--sync", str(window.id))
+
+
+def drop_files(display, window, x, y, paths, timeout=10):
+    x_display = Xlib.display.Display(display.name)
+    try:
+        return _drop(x_display, window.id, x, y, paths, timeout)
+    finally:
+        x_display.close()
+
+
+def _drop(d, target_id, x, y, paths, timeout):
+    atom = d.intern_atom
+    root = d.screen().root
+    source = root.create_window(0, 0, 1, 1, 0, d.screen().root_depth,
+                                event_mask=Xlib.X.PropertyChangeMask)
+    uri_list = atom("text/uri-list")
+    data = "".join("file://" + urllib.parse.quote(str(p)) + "\r\n" for p in paths).encode()
+    # The selection is owned from a server time, which a property change of our own gives.
+    source.change_property(atom("_QIRO_DROP_TIME"), Xlib.Xatom.STRING, 8, b"t")
+    d.flush()
+    while True:
+        event = d.next_event()
+        if event.type == Xlib.X.PropertyNotify:
+            when = event.time
+            break
+    source.set_selection_owner(atom("XdndSelection"), when)
+    target = d.create_resource_object("window", target_id)
+    aware = target.get_full_property(atom("XdndAware"), Xlib.X.AnyPropertyType)
+    version = min(5, aware.value[0]) if aware is not None and len(aware.value) else 5
+    origin = target.translate_coords(root, 0, 0)
+    point = ((x - origin.x) << 16) | (y - origin.y)
+
+    def send(kind, values):
+        message = Xlib.protocol.event.ClientMessage(window=target, client_type=atom(kind),
+                                                    data=(32, (values + [0] * 5)[:5]))
+        target.send_event(message, event_mask=Xlib.X.NoEventMask)
+        d.flush()
+
+    send("XdndEnter", [source.id, version << 24, uri_list])
+    send("XdndPosition", [source.id, 0, point, when, atom("XdndActionCopy")])
+    dropped = served = False
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if not d.pending_events():
+            time.sleep(0.01)
+            continue
+        event = d.next_event()
+        if event.type == Xlib.X.ClientMessage and event.client_type == atom("XdndStatus"):
+            if dropped:
+                continue
+            if event.data[1][1] & 1:
+                send("XdndDrop", [source.id, 0, when])
+                dropped = True
+            else:
+                # The target answers a drag once it has asked its page: move on the spot.
+                time.sleep(0.05)
+                send("XdndPosition", [source.id, 0, point, when, atom("XdndActionCopy")])
+        elif event.type == Xlib.X.SelectionRequest:
+            requestor = event.requestor
+            answered = event.property or event.target
+            if event.target == uri_list:
+                requestor.change_property(answered, uri_list, 8, data)
+                served = True
+            else:
+                answered = Xlib.X.NONE
+            requestor.send_event(Xlib.protocol.event.SelectionNotify(
+                time=event.time, requestor=requestor, selection=event.selection,
+                target=event.target, property=answered), event_mask=Xlib.X.NoEventMask)
+            d.flush()
+        elif event.type == Xlib.X.ClientMessage and event.client_type == atom("XdndFinished"):
+            return {"accepted": dropped, "read": served}
+    if not dropped:
+        send("XdndLeave", [source.id, 0])
+    return {"accepted": dropped, "read": served}
 
 
 def e2e_main():

@@ -1,0 +1,260 @@
+#include "webkit.navigation.hpp"
+
+#include <string>
+
+#include "gtk.window.hpp"
+#include "linux.url_handoff.hpp"
+#include "webkit.webview.hpp"
+
+namespace shell::gtk {
+namespace {
+
+// What the engine tells about a navigation of a view, as the policy reads it. The user acted
+// when the engine saw their gesture, or a mouse button: the context menu's "Open Link" comes
+// without a gesture but with the button that opened the menu. A link a script clicks has
+// neither.
+bool user_acted(WebKitNavigationAction* action) {
+  return webkit_navigation_action_is_user_gesture(action) ||
+         webkit_navigation_action_get_mouse_button(action) != 0;
+}
+
+NavigationCause navigation_cause(WebKitNavigationAction* action) {
+  if (webkit_navigation_action_is_redirect(action))
+    return NavigationCause::server_redirect;
+  switch (webkit_navigation_action_get_navigation_type(action)) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
+      return user_acted(action) ? NavigationCause::link_click : NavigationCause::script;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED:
+      return NavigationCause::form_submission;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD:
+    case WEBKIT_NAVIGATION_TYPE_RELOAD:
+      return NavigationCause::other;
+    case WEBKIT_NAVIGATION_TYPE_OTHER:
+      break;
+  }
+  // Location changes, frames' own loads and the client's first load.
+  return NavigationCause::script;
+}
+
+// For a new window the engine reports window.open as "other" with the user's gesture (it opens
+// no script window without one). A new window without any gesture comes from the engine's own
+// menu: "Open Link" on a link that targets a new window.
+NavigationCause new_window_cause(WebKitNavigationAction* action) {
+  switch (webkit_navigation_action_get_navigation_type(action)) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
+      return user_acted(action) ? NavigationCause::link_click : NavigationCause::script;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED:
+      return NavigationCause::form_submission;
+    default:
+      return webkit_navigation_action_is_user_gesture(action) ? NavigationCause::script
+                                                              : NavigationCause::link_click;
+  }
+}
+
+std::string request_uri(WebKitNavigationAction* action) {
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  return uri != nullptr ? uri : "";
+}
+
+// The verdicts that send the address out of the client.
+void hand_over_if_sent_out(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                           NavigationVerdict verdict, const std::string& uri) {
+  if (verdict != NavigationVerdict::open_in_browser && verdict != NavigationVerdict::hand_to_system)
+    return;
+  if (!hooks.handoff_address)
+    return;
+  if (auto address = hooks.handoff_address(uri))
+    hand_over_uri(*address, GTK_WIDGET(view));
+}
+
+// The navigation policy's verdict on a navigation of the view itself. WebKitGTK does not say
+// whether it is for the view's own document or one of its frames; the policy judges that case,
+// and the view's own document is judged once more when its response arrives.
+gboolean on_navigation_action(WebKitWebView* view, WebKitPolicyDecision* decision,
+                              const backend::WebViewHooks& hooks) {
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const std::string uri = request_uri(action);
+  const NavigationVerdict verdict = hooks.navigation(
+      {uri, navigation_cause(action), NavigationTarget::any_frame, /*popup_features=*/false});
+  if (verdict == NavigationVerdict::stay) {
+    webkit_policy_decision_use(decision);
+  } else {
+    hand_over_if_sent_out(view, hooks, verdict, uri);
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
+// A link or form that targets a new window. Neither carries window features. When the verdict
+// is a pop-up, the engine asks for its view next (on_create), which the same request decides.
+gboolean on_new_window_action(WebKitWebView* view, WebKitPolicyDecision* decision,
+                              const backend::WebViewHooks& hooks) {
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const std::string uri = request_uri(action);
+  const NavigationVerdict verdict = hooks.navigation(
+      {uri, new_window_cause(action), NavigationTarget::new_window, /*popup_features=*/false});
+  if (verdict == NavigationVerdict::open_popup) {
+    webkit_policy_decision_use(decision);
+  } else {
+    hand_over_if_sent_out(view, hooks, verdict, uri);
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
+// The response for the view's own document: the engine says here that it is the window's, so
+// what the policy let through as a frame's own document (data:, blob:) is judged as the
+// window's. Whatever passes is left to the engine, which shows it or downloads it.
+gboolean on_response(WebKitPolicyDecision* decision, const backend::WebViewHooks& hooks) {
+  auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(response))
+    return FALSE;
+  const char* uri =
+      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+  const NavigationVerdict verdict =
+      hooks.navigation({uri != nullptr ? uri : "", NavigationCause::other,
+                        NavigationTarget::top_frame, /*popup_features=*/false});
+  if (verdict != NavigationVerdict::refuse)
+    return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer /*user_data*/) {
+  const backend::WebViewHooks* hooks = webview_hooks(view);
+  if (hooks == nullptr || !hooks->navigation) {
+    // A view without its hooks follows nothing.
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      return on_navigation_action(view, decision, *hooks);
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      return on_new_window_action(view, decision, *hooks);
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+      return on_response(decision, *hooks);
+  }
+  return FALSE;
+}
+
+// A pop-up between the engine's request for its view and the moment it is to be shown, when
+// the engine has set the window features the page gave.
+struct PendingPopup {
+  std::string uri;
+  NavigationCause cause;
+  // The size of the opener's window when the page asked: the engine reports it as the pop-up's
+  // size when the page gave none.
+  int opener_width = 0;
+  int opener_height = 0;
+  bool decided = false;
+};
+
+void free_pending_popup(gpointer data, GClosure* /*closure*/) {
+  delete static_cast<PendingPopup*>(data);
+}
+
+WindowFeatures reported_features(WebKitWebView* popup, const PendingPopup& pending) {
+  WebKitWindowProperties* properties = webkit_web_view_get_window_properties(popup);
+  GdkRectangle geometry{};
+  webkit_window_properties_get_geometry(properties, &geometry);
+  WindowFeatures features;
+  if (geometry.width > 0 && geometry.height > 0 &&
+      (geometry.width != pending.opener_width || geometry.height != pending.opener_height))
+    features.size =
+        LogicalSize{static_cast<double>(geometry.width), static_cast<double>(geometry.height)};
+  features.position = geometry.x != 0 || geometry.y != 0;
+  features.menubar = webkit_window_properties_get_menubar_visible(properties);
+  features.toolbar = webkit_window_properties_get_toolbar_visible(properties);
+  features.locationbar = webkit_window_properties_get_locationbar_visible(properties);
+  features.statusbar = webkit_window_properties_get_statusbar_visible(properties);
+  features.scrollbars = webkit_window_properties_get_scrollbars_visible(properties);
+  features.resizable = webkit_window_properties_get_resizable(properties);
+  return features;
+}
+
+gboolean destroy_window_later(gpointer window) {
+  gtk_window_destroy(GTK_WINDOW(window));
+  return G_SOURCE_REMOVE;
+}
+
+GtkWindow* window_of(WebKitWebView* view) {
+  GtkRoot* root = gtk_widget_get_root(GTK_WIDGET(view));
+  return GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
+}
+
+// The engine set the features: the pop-up is judged with them, then shown or closed again. The
+// engine may say this more than once; the first time counts.
+void on_ready_to_show(WebKitWebView* popup, gpointer data) {
+  auto* pending = static_cast<PendingPopup*>(data);
+  GtkWindow* window = window_of(popup);
+  const backend::WebViewHooks* hooks = webview_hooks(popup);
+  if (pending->decided || window == nullptr || hooks == nullptr || !hooks->new_window ||
+      !hooks->navigation)
+    return;
+  pending->decided = true;
+  // Links carry no features: what the engine reports for them is its own placeholder.
+  const WindowFeatures features = pending->cause == NavigationCause::script
+                                      ? reported_features(popup, *pending)
+                                      : WindowFeatures{};
+  const PopupWindow spec = hooks->new_window(features);
+  const NavigationVerdict verdict = hooks->navigation(
+      {pending->uri, pending->cause, NavigationTarget::new_window, spec.popup_features});
+  if (verdict == NavigationVerdict::open_popup) {
+    present_popup_window(window, spec);
+    return;
+  }
+  hand_over_if_sent_out(popup, *hooks, verdict, pending->uri);
+  retire_webview(popup);
+  // Not while the engine is still telling the view about itself.
+  g_idle_add_full(G_PRIORITY_DEFAULT, destroy_window_later, g_object_ref(window), g_object_unref);
+}
+
+// The page closes its pop-up (window.close()).
+void on_close(WebKitWebView* popup, gpointer /*user_data*/) {
+  if (GtkWindow* window = window_of(popup))
+    gtk_window_destroy(window);
+}
+
+// The page asks for a new window (window.open, or a link or form whose new window the policy
+// let through). A script's window is judged here as if it asked for a pop-up, since the engine
+// tells its features only when the window is to be shown; anything that would not be a pop-up
+// even then never gets a view. The pop-up's view waits in a hidden window of the client that
+// belongs to the opener's window.
+GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpointer /*data*/) {
+  const backend::WebViewHooks* hooks = webview_hooks(opener);
+  GtkWindow* owner = window_of(opener);
+  if (hooks == nullptr || !hooks->navigation || owner == nullptr)
+    return nullptr;
+  const std::string uri = request_uri(action);
+  const NavigationCause cause = new_window_cause(action);
+  const NavigationVerdict verdict =
+      hooks->navigation({uri, cause, NavigationTarget::new_window,
+                         /*popup_features=*/cause == NavigationCause::script});
+  if (verdict != NavigationVerdict::open_popup) {
+    hand_over_if_sent_out(opener, *hooks, verdict, uri);
+    return nullptr;
+  }
+  WebKitWebView* popup = create_popup_webview(opener);
+  create_popup_window(owner, GTK_WIDGET(popup));
+  auto* pending = new PendingPopup{uri, cause, gtk_widget_get_width(GTK_WIDGET(owner)),
+                                   gtk_widget_get_height(GTK_WIDGET(owner))};
+  g_signal_connect_data(popup, "ready-to-show", G_CALLBACK(on_ready_to_show), pending,
+                        free_pending_popup, GConnectFlags{});
+  g_signal_connect(popup, "close", G_CALLBACK(on_close), nullptr);
+  return GTK_WIDGET(popup);
+}
+
+}  // namespace
+
+void attach_navigation(WebKitWebView* view) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
+}
+
+}  // namespace shell::gtk
