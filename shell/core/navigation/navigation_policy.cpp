@@ -39,7 +39,18 @@ NavigationVerdict inside(const NavigationRequest& request) {
                                                         : NavigationVerdict::stay;
 }
 
-NavigationVerdict other_site(const NavigationRequest& request) {
+// A link_click within the site of the document the window shows, when that document is a web
+// page of another site (see NavigationRequest::current_url).
+bool within_current_site(std::string_view local_origin, const NavigationRequest& request,
+                         const url::Url& target) {
+  if (request.current_url.empty() || is_on_origin(local_origin, request.current_url))
+    return false;
+  auto current = url::parse(request.current_url);
+  return current && is_web_scheme(current->scheme) && is_own_site(*current, target);
+}
+
+NavigationVerdict other_site(std::string_view local_origin, const NavigationRequest& request,
+                             const url::Url& target) {
   if (request.target == NavigationTarget::new_window) {
     // Sign-in pop-ups are opened by script with a size; a plain new window to another site is
     // a tab, which the browser is for.
@@ -49,8 +60,10 @@ NavigationVerdict other_site(const NavigationRequest& request) {
   }
   // Redirects, form posts and scripts move the window through sign-in flows and back; only a
   // link the user follows leaves for the browser.
-  return request.cause == NavigationCause::link_click ? NavigationVerdict::open_in_browser
-                                                      : NavigationVerdict::stay;
+  if (request.cause != NavigationCause::link_click ||
+      within_current_site(local_origin, request, target))
+    return NavigationVerdict::stay;
+  return NavigationVerdict::open_in_browser;
 }
 
 }  // namespace
@@ -99,7 +112,7 @@ NavigationVerdict decide_navigation(const url::Url& installation, std::string_vi
     return NavigationVerdict::refuse;
   if (is_own_site(installation, *target))
     return inside(request);
-  return other_site(request);
+  return other_site(local_origin, request, *target);
 }
 
 std::string_view to_string(NavigationVerdict verdict) {

@@ -37,6 +37,13 @@ struct NavigationRequest {
   // For a new window: the page asked for a pop-up (window.open with window features such as a
   // size), the way sign-in pop-ups are opened, rather than for a tab.
   bool popup_features = false;
+  // The address of the document the window shows as the navigation starts, from engines that
+  // cannot tell a form the user submits from a link the user follows (WebView2 reports both as
+  // the user's own navigation, so both arrive as link_click). With it, such a navigation within
+  // that document's own site stays in the window: a sign-in page of another site, which a
+  // redirect or a script brought into the window, keeps the user's steps on it there. Empty
+  // when the engine tells forms apart.
+  std::string_view current_url = {};
 };
 
 enum class NavigationVerdict {

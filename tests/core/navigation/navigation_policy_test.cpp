@@ -187,5 +187,51 @@ TEST(NavigationPolicy, AFrameOrTheWindowIsJudgedAsTheWindowSaveForAFramesOwnDocu
   check_all("https://ops.example.org/", cases);
 }
 
+TEST(NavigationPolicy, StepsOnTheSignInPageTheWindowShowsStayWhereFormsLookLikeLinks) {
+  struct WithCurrent {
+    std::string current;
+    std::string url;
+    Target target;
+    Verdict verdict;
+  };
+  const WithCurrent cases[] = {
+      // The identity provider's page, reached by a redirect: its form and its links stay, and
+      // its way back to the installation too.
+      {"https://login.idp.example/authorize", "https://login.idp.example/login", Target::top_frame,
+       Verdict::stay},
+      {"https://login.idp.example/authorize", "https://mfa.login.idp.example/otp",
+       Target::top_frame, Verdict::stay},
+      {"https://login.idp.example/login", "https://ops.example.org/callback", Target::top_frame,
+       Verdict::stay},
+      // Anything beyond that site is another site as before; so is a new window.
+      {"https://login.idp.example/login", "https://idp.example/help", Target::top_frame,
+       Verdict::open_in_browser},
+      {"https://login.idp.example/login", "https://login.idp.example.evil.example/",
+       Target::top_frame, Verdict::open_in_browser},
+      {"https://login.idp.example/login", "https://someone@login.idp.example/", Target::top_frame,
+       Verdict::open_in_browser},
+      {"https://login.idp.example/login", "https://login.idp.example/terms", Target::new_window,
+       Verdict::open_in_browser},
+      // From the installation's own pages and the local start page a link to another site goes to
+      // the browser; a document that is no web page gives nothing to stay on.
+      {"https://ops.example.org/", "https://login.idp.example/", Target::top_frame,
+       Verdict::open_in_browser},
+      {"http://qiro.localhost/", "http://other.qiro.localhost/", Target::top_frame,
+       Verdict::open_in_browser},
+      {"about:blank", "https://login.idp.example/", Target::top_frame, Verdict::open_in_browser},
+      {"not a url", "https://login.idp.example/", Target::top_frame, Verdict::open_in_browser},
+      // What the policy refuses stays refused whatever the window shows.
+      {"https://login.idp.example/", "javascript:alert(1)", Target::top_frame, Verdict::refuse},
+      {"file:///C:/Users/", "file:///C:/Users/me/secret.txt", Target::top_frame, Verdict::refuse},
+  };
+  const url::Url home = parsed("https://ops.example.org/");
+  for (const WithCurrent& c : cases) {
+    NavigationRequest request{c.url, Cause::link_click, c.target, false};
+    request.current_url = c.current;
+    EXPECT_EQ(to_string(decide_navigation(home, kLocal, request)), to_string(c.verdict))
+        << c.current << " -> " << c.url;
+  }
+}
+
 }  // namespace
 }  // namespace shell
