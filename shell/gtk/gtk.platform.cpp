@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/local_origin/local_origin.hpp"
+#include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 
 namespace shell::gtk {
@@ -28,10 +29,12 @@ std::string_view GtkPlatform::local_origin() const {
 
 std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec,
                                                       backend::WebViewHooks hooks) {
-  auto webview = create_webview(webview_environment_, context_, spec, std::move(hooks));
+  auto webview = create_webview(webview_environment_, context_, spec, hooks);
   if (!webview)
     return std::unexpected(webview.error());
-  GtkWindow* window = create_gtk_window(spec, GTK_WIDGET(*webview));
+  GtkWidget* content = make_view_content(*webview);
+  GtkWindow* window = create_gtk_window(spec, content);
+  attach_view_window(window, *webview, content, hooks);
   windows_.push_back({spec.label, window});
   g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
   gtk_window_present(window);

@@ -11,6 +11,8 @@
 #include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
 #include "webkit.permission_bridge.hpp"
+#include "webkit.recovery.hpp"
+#include "webkit.site_permissions.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -81,6 +83,9 @@ WebKitWebView* make_view(const WebviewEnvironment* environment, WebKitWebView* o
 // for the adapters that look them up (navigation, context menu, downloads, pop-ups), and the
 // local origin and page requests take theirs.
 void attach_hooks(WebKitWebView* view, backend::WebViewHooks hooks) {
+  // First on decide-policy: the own pages' buttons are caught before the navigation policy.
+  attach_recovery(view, hooks);
+  attach_site_permissions(view, hooks);
   serve_local_origin(view, hooks.local_request);
   attach_permission_bridge(view, hooks.page_request);
   g_object_set_data_full(G_OBJECT(view), hooks_key, new backend::WebViewHooks(std::move(hooks)),

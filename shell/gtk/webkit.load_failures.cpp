@@ -1,0 +1,121 @@
+#include "webkit.load_failures.hpp"
+
+#include <string>
+
+#include "core/load_failures/gerror_kinds.hpp"
+#include "webkit.own_pages.hpp"
+
+namespace shell::gtk {
+namespace {
+
+void stop_timer(ViewRecovery& recovery) {
+  if (recovery.retry_timer != 0) {
+    g_source_remove(recovery.retry_timer);
+    recovery.retry_timer = 0;
+  }
+}
+
+gboolean on_retry_timer(gpointer data) {
+  auto* recovery = static_cast<ViewRecovery*>(data);
+  recovery->retry_timer = 0;
+  try_failed_address_again(*recovery);
+  return G_SOURCE_REMOVE;
+}
+
+void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
+  const backend::FailureStep step =
+      recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
+  if (!step.show_page)
+    return;
+  stop_timer(recovery);
+  recovery.failed_address = failure.address;
+  load_own_page(recovery, OwnPage::failure, step.page, failure.address);
+  recovery.retry_timer =
+      g_timeout_add_seconds(static_cast<guint>(step.next_try.count()), on_retry_timer, &recovery);
+}
+
+bool network_available() {
+  return g_network_monitor_get_network_available(g_network_monitor_get_default()) != FALSE;
+}
+
+gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri,
+                        GError* error, gpointer data) {
+  const char* domain = g_quark_to_string(error->domain);
+  const std::string_view domain_name = domain == nullptr ? "" : domain;
+  show_failure(
+      *static_cast<ViewRecovery*>(data),
+      LoadFailure{load_failure_kind_of_gerror(domain_name, error->code, network_available()),
+                  uri == nullptr ? "" : uri, engine_code_of_gerror(domain_name, error->code)});
+  // Whatever the kind, the engine shows nothing of its own: a failure has the client's page
+  // and a load stopped on purpose has none.
+  return TRUE;
+}
+
+UntrustedCertificate certificate_details(GTlsCertificate* certificate) {
+  UntrustedCertificate details;
+  if (certificate == nullptr)
+    return details;
+  gchar* issuer = nullptr;
+  GByteArray* der = nullptr;
+  g_object_get(certificate, "issuer-name", &issuer, "certificate", &der, nullptr);
+  if (issuer != nullptr)
+    details.issuer = issuer;
+  if (der != nullptr)
+    details.der.assign(der->data, der->data + der->len);
+  g_free(issuer);
+  if (der != nullptr)
+    g_byte_array_unref(der);
+  return details;
+}
+
+gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* certificate,
+                       GTlsCertificateFlags flags, gpointer data) {
+  show_failure(*static_cast<ViewRecovery*>(data),
+               LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
+                           "GTlsCertificateFlags " + std::to_string(static_cast<int>(flags)),
+                           certificate_details(certificate)});
+  // Handled: the load ends here, and no way around the certificate is offered.
+  return TRUE;
+}
+
+void on_network_changed(GNetworkMonitor* /*monitor*/, gboolean available, gpointer data) {
+  auto* recovery = static_cast<ViewRecovery*>(data);
+  if (recovery->shown != OwnPage::failure && recovery->loading != OwnPage::failure)
+    return;
+  if (recovery->hooks.network_changed(recovery->retries, available != FALSE))
+    try_failed_address_again(*recovery);
+}
+
+}  // namespace
+
+void watch_load_failures(ViewRecovery& recovery) {
+  g_signal_connect(recovery.view, "load-failed", G_CALLBACK(on_load_failed), &recovery);
+  g_signal_connect(recovery.view, "load-failed-with-tls-errors", G_CALLBACK(on_tls_errors),
+                   &recovery);
+  recovery.network_handler = g_signal_connect(g_network_monitor_get_default(), "network-changed",
+                                              G_CALLBACK(on_network_changed), &recovery);
+}
+
+void try_failed_address_again(ViewRecovery& recovery) {
+  stop_timer(recovery);
+  if (recovery.failed_address.empty())
+    return;
+  webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
+}
+
+void forget_failure(ViewRecovery& recovery) {
+  stop_timer(recovery);
+  if (!recovery.failed_address.empty())
+    recovery.hooks.load_succeeded(recovery.retries);
+  recovery.failed_address.clear();
+}
+
+void stop_load_failures(ViewRecovery& recovery) {
+  stop_timer(recovery);
+  if (recovery.network_handler != 0) {
+    g_signal_handler_disconnect(g_network_monitor_get_default(), recovery.network_handler);
+    recovery.network_handler = 0;
+  }
+}
+
+}  // namespace shell::gtk

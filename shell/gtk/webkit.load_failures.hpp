@@ -1,0 +1,20 @@
+// Failed top-level loads of a web view: the failure page instead of the engine's one line of
+// text, tries by themselves while it is shown, and one at once when the network comes back.
+#pragma once
+
+#include "webkit.recovery.hpp"
+
+namespace shell::gtk {
+
+void watch_load_failures(ViewRecovery& recovery);
+
+// Loads the failed address again now (the button, a user's reload, the network's return).
+void try_failed_address_again(ViewRecovery& recovery);
+
+// The view shows a page that loaded: nothing is waiting to be tried.
+void forget_failure(ViewRecovery& recovery);
+
+// Before the view goes: no timer or network handler may outlive it.
+void stop_load_failures(ViewRecovery& recovery);
+
+}  // namespace shell::gtk

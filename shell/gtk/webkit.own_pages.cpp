@@ -1,0 +1,72 @@
+#include "webkit.own_pages.hpp"
+
+#include "webkit.load_failures.hpp"
+
+namespace shell::gtk {
+namespace {
+
+// Which page the view shows changes when a load commits: the own page asked for, or any other.
+void on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer data) {
+  auto* recovery = static_cast<ViewRecovery*>(data);
+  if (event != WEBKIT_LOAD_COMMITTED)
+    return;
+  recovery->shown = recovery->loading;
+  recovery->loading = OwnPage::none;
+  if (recovery->shown == OwnPage::none)
+    forget_failure(*recovery);
+}
+
+struct PendingAction {
+  WebKitWebView* view;  // a reference of its own
+  PageAction action;
+};
+
+// The action runs once the engine is done with the navigation it replaces.
+gboolean perform_action(gpointer data) {
+  auto* pending = static_cast<PendingAction*>(data);
+  if (ViewRecovery* recovery = view_recovery(pending->view)) {
+    if (pending->action == PageAction::try_again) {
+      try_failed_address_again(*recovery);
+    } else {
+      reload_by_user(pending->view, /*bypass_cache=*/false);
+    }
+  }
+  g_object_unref(pending->view);
+  delete pending;
+  return G_SOURCE_REMOVE;
+}
+
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer data) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+    return FALSE;
+  auto* recovery = static_cast<ViewRecovery*>(data);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const PageActionVerdict verdict =
+      recovery->hooks.page_action(uri == nullptr ? "" : uri, recovery->shown != OwnPage::none);
+  if (verdict.kind == PageActionVerdict::Kind::not_an_action)
+    return FALSE;
+  webkit_policy_decision_ignore(decision);
+  if (verdict.kind == PageActionVerdict::Kind::perform && verdict.action) {
+    g_idle_add(perform_action,
+               new PendingAction{WEBKIT_WEB_VIEW(g_object_ref(view)), *verdict.action});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+                   const std::string& address) {
+  recovery.loading = which;
+  webkit_web_view_load_alternate_html(recovery.view, page.c_str(), address.c_str(), nullptr);
+}
+
+void watch_own_pages(ViewRecovery& recovery) {
+  g_signal_connect(recovery.view, "load-changed", G_CALLBACK(on_load_changed), &recovery);
+  g_signal_connect(recovery.view, "decide-policy", G_CALLBACK(on_decide_policy), &recovery);
+}
+
+}  // namespace shell::gtk

@@ -1,0 +1,46 @@
+// What the adapters for a web view's troubles share: the end of its content process
+// (webkit.crash_recovery), its failed top-level loads (webkit.load_failures) and the client's own
+// pages that both show instead of the page, with their buttons (webkit.own_pages). One per view,
+// made with it and freed with it.
+#pragma once
+
+#include <webkit/webkit.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/webview_hooks.hpp"
+#include "core/crash_recovery/crash_reload_policy.hpp"
+#include "core/load_failures/retry_schedule.hpp"
+
+namespace shell::gtk {
+
+enum class OwnPage { none, failure, crashed };
+
+struct ViewRecovery {
+  WebKitWebView* view = nullptr;  // the view this belongs to (it owns this)
+  backend::WebViewHooks hooks;
+  std::vector<std::string> languages;  // the user's, for the own pages
+  CrashReloadPolicy crashes;
+  RetrySchedule retries;
+  // The own page asked for and not yet committed, and the one the view shows.
+  OwnPage loading = OwnPage::none;
+  OwnPage shown = OwnPage::none;
+  std::string failed_address;  // while the failure page is shown or retried
+  guint retry_timer = 0;       // the next automatic try, while one is armed
+  gulong network_handler = 0;  // on the system's network monitor
+};
+
+// Starts the recovery adapters of `view` with its hooks. Call before the view loads anything
+// and before any other handler of its decide-policy signal: the own pages' buttons are checked
+// first.
+void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks);
+
+// The view's recovery, or null for a view without one.
+ViewRecovery* view_recovery(WebKitWebView* view);
+
+// The user asked for a reload (a key): it starts the crash count again; on the failure page it
+// is a try of the failed address.
+void reload_by_user(WebKitWebView* view, bool bypass_cache);
+
+}  // namespace shell::gtk

@@ -1,0 +1,132 @@
+#include "webkit.site_permissions.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gtk.permission_dialog.hpp"
+#include "linux.user_languages.hpp"
+
+namespace shell::gtk {
+namespace {
+
+struct Question;
+
+struct SitePermissions {
+  WebKitWebView* view = nullptr;
+  backend::WebViewHooks hooks;
+  std::vector<std::string> languages;
+  std::vector<Question*> open;  // questions waiting for the user
+};
+
+// One request put to the user; it holds the request until it is answered.
+struct Question {
+  SitePermissions* owner;  // null once the view has gone
+  WebKitPermissionRequest* request;
+  PermissionKind kind;
+  GtkWindow* dialog = nullptr;
+};
+
+PermissionKind kind_of(WebKitPermissionRequest* request) {
+  if (WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request))
+    return PermissionKind::notifications;
+  if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request))
+    return PermissionKind::geolocation;
+  if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request))
+    return PermissionKind::clipboard_read;
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    // Sharing the screen is none of the kinds that may be asked about.
+    if (webkit_user_media_permission_is_for_display_device(media))
+      return PermissionKind::other;
+    const bool audio = webkit_user_media_permission_is_for_audio_device(media);
+    const bool video = webkit_user_media_permission_is_for_video_device(media);
+    if (audio && video)
+      return PermissionKind::camera_and_microphone;
+    if (video)
+      return PermissionKind::camera;
+    if (audio)
+      return PermissionKind::microphone;
+  }
+  return PermissionKind::other;
+}
+
+std::string view_address(WebKitWebView* view) {
+  const char* uri = webkit_web_view_get_uri(view);
+  return uri == nullptr ? "" : uri;
+}
+
+void settle(Question* question, std::optional<PermissionAnswer> answer) {
+  if (answer == PermissionAnswer::allowed)
+    webkit_permission_request_allow(question->request);
+  else
+    webkit_permission_request_deny(question->request);
+  if (question->owner != nullptr) {
+    if (answer)
+      question->owner->hooks.permission_answered(question->kind, *answer);
+    std::erase(question->owner->open, question);
+  }
+  g_object_unref(question->request);
+  delete question;
+}
+
+GtkWindow* window_of(WebKitWebView* view) {
+  GtkRoot* root = gtk_widget_get_root(GTK_WIDGET(view));
+  return root != nullptr && GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
+}
+
+gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request,
+                               gpointer data) {
+  auto* permissions = static_cast<SitePermissions*>(data);
+  const PermissionKind kind = kind_of(request);
+  const backend::PermissionStep step =
+      permissions->hooks.permission_request(view_address(view), kind, permissions->languages);
+  if (step.verdict == PermissionVerdict::allow) {
+    webkit_permission_request_allow(request);
+    return TRUE;
+  }
+  if (step.verdict != PermissionVerdict::ask_user || !step.prompt) {
+    webkit_permission_request_deny(request);
+    return TRUE;
+  }
+  auto* question =
+      new Question{permissions, WEBKIT_PERMISSION_REQUEST(g_object_ref(request)), kind};
+  permissions->open.push_back(question);
+  question->dialog = ask_permission(
+      window_of(view), *step.prompt,
+      [question](std::optional<PermissionAnswer> answer) { settle(question, answer); });
+  return TRUE;
+}
+
+// Shown only for a site the user allowed it for; the engine's own handler then hands it to the
+// desktop's notification service.
+gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification,
+                              gpointer data) {
+  auto* permissions = static_cast<SitePermissions*>(data);
+  if (permissions->hooks.desktop_notification(view_address(view)))
+    return FALSE;
+  webkit_notification_close(notification);
+  return TRUE;
+}
+
+void free_permissions(gpointer data) {
+  auto* permissions = static_cast<SitePermissions*>(data);
+  // Questions nobody answered are denied with the view; their windows go too.
+  const std::vector<Question*> open = std::move(permissions->open);
+  for (Question* question : open) {
+    question->owner = nullptr;
+    gtk_window_destroy(question->dialog);
+  }
+  delete permissions;
+}
+
+}  // namespace
+
+void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks) {
+  auto* permissions = new SitePermissions{view, hooks, user_language_tags(), {}};
+  g_object_set_data_full(G_OBJECT(view), "qiro-site-permissions", permissions, free_permissions);
+  g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), permissions);
+  g_signal_connect(view, "show-notification", G_CALLBACK(on_show_notification), permissions);
+}
+
+}  // namespace shell::gtk
