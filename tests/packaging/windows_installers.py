@@ -1,0 +1,218 @@
+"""What the Windows installer tests share: reading what an installation left in a prefix
+(registry keys, shortcuts, files), building test variants of the installers, test certificates
+and a loopback server that stands in for Microsoft's download address."""
+
+from __future__ import annotations
+
+import http.server
+import os
+import pathlib
+import socketserver
+import struct
+import subprocess
+import tempfile
+import threading
+
+import wine_harness as wh
+
+CLIENT_FILE = "qiro-ops-desktop.exe"
+HELPER_FILE = "qiro-ops-webview2-setup.exe"
+USER_UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\de.qiro.ops"
+MACHINE_UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def wine(prefix, *command, env=None, display=None, timeout=300) -> wh.Result:
+    """Runs a Windows program (or Wine's own, such as msiexec) to its end."""
+    return wh.run(prefix, command[0], list(command[1:]), env=env, display=display,
+                  timeout=timeout)
+
+
+def windows_path(path: pathlib.Path) -> str:
+    """A Unix path as a Windows program under Wine names it (drive Z: is the Unix root)."""
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def registry_values(prefix, key) -> dict[str, str] | None:
+    """The values of `key` as regedit shows them ("REG_DWORD" values as 0x... text), or None
+    when the key does not exist."""
+    result = wine(prefix, "reg", "query", key)
+    if result.returncode != 0:
+        return None
+    values = {}
+    for line in result.stdout_text().splitlines():
+        parts = line.strip().split(None, 2)
+        if len(parts) >= 2 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2] if len(parts) == 3 else ""
+    return values
+
+
+def registry_subkeys(prefix, key) -> list[str]:
+    """The full names of the keys right below `key` (reg prints hives in full)."""
+    hives = {"HKLM": "HKEY_LOCAL_MACHINE", "HKCU": "HKEY_CURRENT_USER"}
+    hive, _, rest = key.partition("\\")
+    full = (hives.get(hive.upper(), hive) + "\\" + rest).upper()
+    result = wine(prefix, "reg", "query", key)
+    return [line.strip() for line in result.stdout_text().splitlines()
+            if line.strip().upper().startswith(full + "\\")]
+
+
+def shortcut(path: pathlib.Path) -> dict[str, str]:
+    """The target, working folder and icon of a shell link (.lnk, MS-SHLLINK)."""
+    data = path.read_bytes()
+    flags = struct.unpack_from("<I", data, 0x14)[0]
+    offset = 0x4C
+    if flags & 0x1:  # HasLinkTargetIDList
+        offset += 2 + struct.unpack_from("<H", data, offset)[0]
+    out = {}
+    if flags & 0x2:  # HasLinkInfo
+        size, header, _, _, base = struct.unpack_from("<IIIII", data, offset)
+        end = data.index(b"\0", offset + base)
+        out["target"] = data[offset + base:end].decode("mbcs" if os.name == "nt" else "latin-1")
+        offset += size
+    unicode = bool(flags & 0x80)
+    for bit, name in ((0x4, "name"), (0x8, "relative_path"), (0x10, "working_dir"),
+                      (0x20, "arguments"), (0x40, "icon")):
+        if flags & bit:
+            count = struct.unpack_from("<H", data, offset)[0]
+            width = 2 if unicode else 1
+            raw = data[offset + 2:offset + 2 + count * width]
+            # Wine counts the closing NUL too; Windows does not.
+            out[name] = raw.decode("utf-16-le" if unicode else "latin-1").rstrip("\0")
+            offset += 2 + count * width
+    out["icon_index"] = str(struct.unpack_from("<i", data, 0x38)[0])
+    return out
+
+
+def start_menu(prefix) -> pathlib.Path:
+    """The user's Start-menu programs folder; under Wine a per-machine MSI's shortcuts land there
+    too."""
+    return wh.local_app_data(prefix).parent / "Roaming" / "Microsoft" / "Windows" / \
+        "Start Menu" / "Programs"
+
+
+def install_fake_runtime(prefix, bootstrapper) -> None:
+    """A WebView2 runtime the client's check finds, so that no installation here downloads."""
+    result = wine(prefix, bootstrapper, "/silent", "/install")
+    assert result.returncode == 0, result.stderr_text()
+
+
+def build_installers(builder, inputs, out: pathlib.Path, **changes) -> dict[str, pathlib.Path]:
+    """Test variants of both installers: the product's inputs with some keys changed."""
+    extra = [f"{key}={value}" for key, value in changes.items()]
+    done = subprocess.run([builder, f"out={out}", *inputs, *extra], capture_output=True,
+                          text=True, timeout=300)
+    assert done.returncode == 0, done.stdout + done.stderr
+    version = changes.get("version") or next(i.split("=", 1)[1] for i in inputs
+                                             if i.startswith("version="))
+    base = out / f"qiro-ops-desktop-{version}-x64"
+    return {"setup": base.with_name(base.name + "-setup.exe"),
+            "msi": base.with_name(base.name + ".msi")}
+
+
+class Certificates:
+    """A test root and the certificates it or a stranger issues, made with openssl; files
+    signed with osslsigncode."""
+
+    EXTENSIONS = """
+[root]
+basicConstraints=critical,CA:TRUE
+keyUsage=critical,keyCertSign,cRLSign
+subjectKeyIdentifier=hash
+[signer]
+basicConstraints=critical,CA:FALSE
+keyUsage=critical,digitalSignature
+extendedKeyUsage=codeSigning
+subjectKeyIdentifier=hash
+authorityKeyIdentifier=keyid
+"""
+
+    def __init__(self, folder: pathlib.Path):
+        self.folder = folder
+        (folder / "extensions.cnf").write_text(self.EXTENSIONS)
+
+    def _openssl(self, *args):
+        done = subprocess.run(["openssl", *args], capture_output=True, text=True, timeout=60)
+        assert done.returncode == 0, done.stderr
+
+    def root(self, name: str, common_name: str) -> pathlib.Path:
+        key, pem = self.folder / f"{name}.key", self.folder / f"{name}.pem"
+        self._openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", str(key),
+                      "-out", str(pem), "-days", "2", "-subj", f"/CN={common_name}",
+                      "-config", str(self.folder / "extensions.cnf"), "-extensions", "root")
+        der = self.folder / f"{name}.der"
+        self._openssl("x509", "-in", str(pem), "-outform", "der", "-out", str(der))
+        return der
+
+    def signer(self, name: str, subject: str, issuer: str) -> str:
+        key, csr = self.folder / f"{name}.key", self.folder / f"{name}.csr"
+        self._openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", str(key), "-out",
+                      str(csr), "-subj", subject)
+        self._openssl("x509", "-req", "-in", str(csr), "-CA", str(self.folder / f"{issuer}.pem"),
+                      "-CAkey", str(self.folder / f"{issuer}.key"), "-set_serial",
+                      str(abs(hash(name)) % 10**9 + 1), "-out", str(self.folder / f"{name}.pem"),
+                      "-days", "2", "-extfile", str(self.folder / "extensions.cnf"),
+                      "-extensions", "signer")
+        return name
+
+    def sign(self, signer: str, source: pathlib.Path, target: pathlib.Path) -> bytes:
+        done = subprocess.run(
+            ["osslsigncode", "sign", "-certs", str(self.folder / f"{signer}.pem"), "-key",
+             str(self.folder / f"{signer}.key"), "-h", "sha256", "-in", str(source), "-out",
+             str(target)], capture_output=True, text=True, timeout=60)
+        assert done.returncode == 0, done.stdout + done.stderr
+        return target.read_bytes()
+
+
+class DownloadServer:
+    """A loopback HTTP server in place of Microsoft's download address: `files` maps a path to
+    the bytes it serves or to ("redirect", location); every other path is a 404. `requests`
+    lists the paths asked for."""
+
+    def __init__(self):
+        self.files: dict[str, object] = {}
+        self.requests: list[str] = []
+
+    def __enter__(self):
+        owner = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def do_GET(self):
+                owner.requests.append(self.path)
+                answer = owner.files.get(self.path)
+                if isinstance(answer, tuple):
+                    self.send_response(302)
+                    self.send_header("Location", answer[1])
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                elif answer is None:
+                    self.send_error(404)
+                else:
+                    self.send_response(200)
+                    self.send_header("Content-Type", "application/octet-stream")
+                    self.send_header("Content-Length", str(len(answer)))
+                    self.end_headers()
+                    self.wfile.write(answer)
+
+        class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+            daemon_threads = True
+
+        self.server = Server(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        return self
+
+    def url(self, path: str) -> str:
+        return f"http://127.0.0.1:{self.server.server_address[1]}{path}"
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def temporary_folder(test) -> pathlib.Path:
+    folder = tempfile.TemporaryDirectory(prefix="qiro-installers-")
+    test.addCleanup(folder.cleanup)
+    return pathlib.Path(folder.name)
