@@ -47,7 +47,12 @@ API
     ``TimeoutError``). ``Page(..., cut_after=n)`` announces the whole body but sends only its
     first n bytes and closes the connection (a transfer that breaks off).
 
-``Client(display, env=None, args=(), home=None, session_bus=True, wrapper=())``
+``Server(..., port=0, tls=None, netns=None)``: ``port`` a port of one's choosing (a server
+    that comes back where a client expects it); ``tls`` a ``(certificate, key)`` pair of PEM
+    files, which makes it an HTTPS server (``.url()`` says https); ``netns`` a process id whose
+    network namespace the server listens in (a client started under ``unshare --net``).
+
+``Client(display, env=None, args=(), home=None, session_bus=True, wrapper=(), bus_config=None)``
     Starts the client on ``display``. The environment is built fresh: PATH, LANG, DISPLAY
     and a private HOME with XDG_DATA_HOME, XDG_CACHE_HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR
     inside it (``.home`` and ``.xdg(name)`` give the folders; pass ``home`` to share one
@@ -65,7 +70,15 @@ API
     ``Window``. ``.top_windows()`` is ``.windows()`` without override-redirect surfaces
     (tooltips, menus, popovers); ``.wait_for_top_windows(match, timeout)`` waits until
     ``match(list)`` is true for that list and returns it. ``.running()``. On leaving the
-    ``with`` block a still running client is killed.
+    ``with`` block a still running client is killed. ``bus_config`` is a D-Bus configuration
+    file for ``dbus-run-session`` (stand-in services of the session bus).
+
+``page_text(display, window)``, ``clipboard_text(display)``, ``engine_processes(pid)``,
+``screenshot(display, path)``
+    The text of the page a window shows, as the user copies it (Ctrl+A, Ctrl+C, then the
+    CLIPBOARD selection read back; None when nothing was copied); the process ids among
+    ``pid``'s descendants that are the engine's web content processes; the whole screen as a
+    PNG file.
 
 ``UrlOpener(client, schemes=UrlOpener.SCHEMES, linger=0)``
     A stand-in default browser and URL opener for one client, made before it starts: a desktop
@@ -114,7 +127,10 @@ import select
 import shutil
 import signal
 import socketserver
+import ssl
 import subprocess
+import contextlib
+import ctypes
 import tempfile
 import threading
 import time
@@ -341,8 +357,9 @@ class _ThreadingServer(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 class Server:
-    def __init__(self, pages=None):
+    def __init__(self, pages=None, port=0, tls=None, netns=None):
         self.pages = dict(pages or {})
+        self._port, self._tls, self._netns = port, tls, netns
         self._requests = []
         self._changed = threading.Condition()
         self._server = None
@@ -396,7 +413,14 @@ class Server:
                 self.end_headers()
                 self.close_connection = True
 
-        self._server = _ThreadingServer(("127.0.0.1", 0), Handler)
+        with _network_namespace(self._netns):
+            self._server = _ThreadingServer(("127.0.0.1", self._port), Handler)
+        if self._tls:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(*self._tls)
+            self._server.socket = context.wrap_socket(self._server.socket, server_side=True)
+            # A client that refuses the certificate breaks the handshake off: nothing to report.
+            self._server.handle_error = lambda request, address: None
         self.port = self._server.server_address[1]
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
@@ -409,7 +433,7 @@ class Server:
             self._server = None
 
     def url(self, path="/"):
-        return f"http://127.0.0.1:{self.port}{path}"
+        return f"{'https' if self._tls else 'http'}://127.0.0.1:{self.port}{path}"
 
     def requests(self):
         with self._changed:
@@ -451,8 +475,9 @@ def _still_there(read):
 
 class Client:
     def __init__(self, display, env=None, args=(), home=None, session_bus=True, program=None,
-                 wrapper=()):
+                 wrapper=(), bus_config=None):
         self.display = display
+        self._bus_config = bus_config
         self._wrapper = list(wrapper)
         self._env_overrides = dict(env or {})
         self._args = list(args)
@@ -502,7 +527,8 @@ class Client:
         self._stderr_file = tempfile.TemporaryFile()
         command = [self._program] + self._args
         if self._session_bus:
-            command = ["dbus-run-session", "--"] + command
+            config = [f"--config-file={self._bus_config}"] if self._bus_config else []
+            command = ["dbus-run-session", *config, "--"] + command
         # A wrapper that execs its command (such as "unshare --net") keeps the process ids.
         command = self._wrapper + command
         self._process = subprocess.Popen(
@@ -729,6 +755,77 @@ def _drop(d, target_id, x, y, paths, timeout):
     if not dropped:
         send("XdndLeave", [source.id, 0])
     return {"accepted": dropped, "read": served}
+
+
+@contextlib.contextmanager
+def _network_namespace(pid):
+    """Sockets made inside the block belong to the network namespace of process `pid` (none:
+    this process's own); they stay there afterwards."""
+    if pid is None:
+        yield
+        return
+    libc = ctypes.CDLL(None, use_errno=True)
+    clone_newnet = 0x40000000
+    own = os.open("/proc/self/ns/net", os.O_RDONLY)
+    target = os.open(f"/proc/{pid}/ns/net", os.O_RDONLY)
+    try:
+        if libc.setns(target, clone_newnet) != 0:
+            raise OSError(ctypes.get_errno(), "setns into the client's network namespace")
+        try:
+            yield
+        finally:
+            libc.setns(own, clone_newnet)
+    finally:
+        os.close(own)
+        os.close(target)
+
+
+def clipboard_text(display, timeout=5):
+    x = Xlib.display.Display(display.name)
+    try:
+        window = x.screen().root.create_window(0, 0, 1, 1, 0, x.screen().root_depth)
+        selection, target, prop = (x.intern_atom(name) for name in
+                                   ("CLIPBOARD", "UTF8_STRING", "QIRO_E2E_CLIPBOARD"))
+        window.convert_selection(selection, target, prop, Xlib.X.CurrentTime)
+        x.flush()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while x.pending_events():
+                event = x.next_event()
+                if event.type == Xlib.X.SelectionNotify:
+                    if event.property == Xlib.X.NONE:
+                        return None
+                    value = window.get_full_property(prop, Xlib.X.AnyPropertyType).value
+                    return value.decode() if isinstance(value, bytes) else str(value)
+            time.sleep(0.02)
+        return None
+    finally:
+        x.close()
+
+
+def page_text(display, window):
+    focus(display, window)
+    press(display, "ctrl+a", "ctrl+c")
+    return clipboard_text(display)
+
+
+def engine_processes(pid):
+    found = []
+    for child in _children(pid):
+        try:
+            with open(f"/proc/{child}/comm") as f:
+                if f.read().strip() == "WebKitWebProces":
+                    found.append(child)
+        except FileNotFoundError:
+            continue
+        found += engine_processes(child)
+    return found
+
+
+def screenshot(display, path):
+    subprocess.run(["import", "-window", "root", str(path)], env={"DISPLAY": display.name},
+                   check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   timeout=DEFAULT_TIMEOUT)
 
 
 def e2e_main():

@@ -1,0 +1,176 @@
+"""When something goes wrong: the content process killed and the page back by itself with the
+user's cookies, then the crashed page and its button; the failure page for a refused, an
+unresolvable, an offline and an untrusted-certificate installation in the user's words, and
+the tries that bring the installation back once a server answers again.
+
+With QIRO_E2E_SCREENSHOTS set to a folder, the tests leave screenshots of the pages there (the
+README's come from this)."""
+
+import hashlib
+import os
+import pathlib
+import signal
+import socket
+import ssl
+import subprocess
+import tempfile
+import unittest
+import urllib.parse
+
+from harness import (Client, Display, Page, Server, e2e_main, engine_processes, page_text, press,
+                     screenshot, wait_until)
+
+# The window's own size, so that a screenshot is the window.
+SCREEN = (1440, 960)
+
+# A page that reports each of its loads with the cookies it sees; the first load sets one.
+APP_PAGE = """<!doctype html><html><body><p>stand-in app</p><script>
+fetch('/seen?' + new URLSearchParams({cookies: document.cookie}));
+</script></body></html>"""
+
+
+def keep_screenshot(display, name):
+    folder = os.environ.get("QIRO_E2E_SCREENSHOTS")
+    if folder:
+        pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
+        screenshot(display, pathlib.Path(folder) / name)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for_text(display, window, *words, timeout=30):
+    """The page's text once it holds every one of `words`."""
+    def shown():
+        text = page_text(display, window) or ""
+        return text if all(word in text for word in words) else None
+    return wait_until(shown, timeout, interval=0.5, what=f"a page saying {words}")
+
+
+def count(server, path):
+    return len([r for r in server.requests() if r.path == path])
+
+
+# The client in a network namespace of its own; `setup` runs there first (as root), and the
+# client's process id stays the one of what follows.
+def own_network(setup="true"):
+    return ["unshare", "--net", "sh", "-c", setup + ' && exec "$0" "$@"']
+
+
+ONLINE = "ip link set lo up && ip route add default dev lo"
+
+
+class ContentProcess(unittest.TestCase):
+    def test_killed_page_comes_back_three_times_then_the_crashed_page_reloads_it(self):
+        with Display(*SCREEN) as display, Server({
+                "/app": Page(APP_PAGE, headers=[("Set-Cookie", "session=kept; Max-Age=3600")])
+        }) as server, Client(display, env={"QIRO_OPS_APP_URL": server.url("/app")}) as client:
+            window = client.wait_for_window()
+            server.wait_for_request(lambda r: r.path == "/seen")
+            for kill in range(1, 5):
+                victims = wait_until(lambda: engine_processes(client.pid),
+                                     what="the content process")
+                seen = count(server, "/seen")
+                for pid in victims:
+                    os.kill(pid, signal.SIGKILL)
+                if kill < 4:
+                    # Back by itself within seconds, with the cookie of before the crash.
+                    wait_until(lambda: count(server, "/seen") > seen, 20,
+                               what=f"the page after kill {kill}")
+                    last = [r for r in server.requests() if r.path == "/seen"][-1]
+                    self.assertEqual(urllib.parse.parse_qs(last.query)["cookies"], ["session=kept"])
+                    self.assertIn("session=kept", [r for r in server.requests()
+                                                   if r.path == "/app"][-1].headers["cookie"])
+            text = wait_for_text(display, window, "The page stopped working")
+            self.assertIn(server.url("/app"), text)
+            self.assertIn("Your sign-in and everything the client has stored are kept.", text)
+            self.assertIn("Reload the page", text)
+            keep_screenshot(display, "crashed-page.png")
+            self.assertEqual(count(server, "/seen"), seen)
+            # The button (the page's one link) brings the page back, and the count starts again.
+            press(display, "Tab", "Return")
+            wait_until(lambda: count(server, "/seen") > seen, 20, what="the reloaded page")
+            seen = count(server, "/seen")
+            for pid in wait_until(lambda: engine_processes(client.pid), what="the process"):
+                os.kill(pid, signal.SIGKILL)
+            wait_until(lambda: count(server, "/seen") > seen, 20, what="a reload after the button")
+            self.assertTrue(client.running())
+
+
+class LoadFailures(unittest.TestCase):
+    def test_refused_installation_is_tried_again_until_its_server_answers(self):
+        port = free_port()
+        address = f"http://127.0.0.1:{port}/app"
+        with Display(*SCREEN) as display, \
+                Client(display, env={"QIRO_OPS_APP_URL": address}) as client:
+            window = client.wait_for_window()
+            text = wait_for_text(display, window, "Connection refused")
+            for words in (f"The server 127.0.0.1 refused the connection, so {address} could not "
+                          "be opened.", "Try again", "The client tries again by itself in",
+                          "Engine error code: g-io-error-quark 39"):
+                self.assertIn(words, text)
+            keep_screenshot(display, "failure-refused.png")
+            # The pauses are 2 s, then 4 s: a server that starts now is found by a try.
+            with Server({"/app": Page(APP_PAGE)}, port=port) as server:
+                server.wait_for_request(lambda r: r.path == "/seen", timeout=20)
+                wait_for_text(display, window, "stand-in app")
+
+    def test_unresolvable_installation_in_the_users_language(self):
+        with Display(*SCREEN) as display, Client(
+                display, env={"QIRO_OPS_APP_URL": "https://ops.qiro-test.invalid/start",
+                              "LANG": "de_DE.UTF-8"},
+                wrapper=own_network(ONLINE)) as client:
+            window = client.wait_for_window()
+            text = wait_for_text(display, window, "Adresse nicht gefunden")
+            self.assertIn("Der Name ops.qiro-test.invalid wurde nicht gefunden, deshalb konnte "
+                          "https://ops.qiro-test.invalid/start nicht geöffnet werden.", text)
+            self.assertIn("Erneut versuchen", text)
+            self.assertIn("g-resolver-error-quark", text)
+
+    def test_offline_computer_tries_at_once_when_the_network_comes_back(self):
+        port = 8080
+        with Display(*SCREEN) as display, Client(
+                display, env={"QIRO_OPS_APP_URL": f"http://127.0.0.1:{port}/app"},
+                wrapper=own_network()) as client:
+            window = client.wait_for_window()
+            wait_for_text(display, window, "No network connection",
+                          "This computer is not connected to a network")
+            # The third failure: the next try by the clock is 8 s away.
+            wait_for_text(display, window, "in 8 seconds")
+            subprocess.run(["nsenter", f"--net=/proc/{client.pid}/ns/net", "sh", "-c", ONLINE],
+                           check=True)
+            with Server({"/app": Page(APP_PAGE)}, port=port, netns=client.pid) as server:
+                server.wait_for_request(lambda r: r.path == "/app", timeout=5)
+                wait_for_text(display, window, "stand-in app")
+
+    def test_untrusted_certificate_names_host_issuer_and_fingerprint(self):
+        with tempfile.TemporaryDirectory() as folder:
+            cert, key = pathlib.Path(folder, "cert.pem"), pathlib.Path(folder, "key.pem")
+            subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                            "-keyout", key, "-out", cert, "-days", "2",
+                            "-subj", "/O=Example Ops/CN=Example Internal CA"],
+                           check=True, capture_output=True)
+            der = ssl.PEM_cert_to_DER_cert(cert.read_text())
+            digest = hashlib.sha256(der).hexdigest().upper()
+            fingerprint = ":".join(digest[i:i + 2] for i in range(0, len(digest), 2))
+            with Display(*SCREEN) as display, Server(tls=(cert, key)) as server, \
+                    Client(display, env={"QIRO_OPS_APP_URL": server.url("/app")}) as client:
+                window = client.wait_for_window()
+                text = wait_for_text(display, window, "Certificate not trusted")
+                self.assertIn(f"The connection to 127.0.0.1 is not secure", text)
+                self.assertIn(server.url("/app"), text)
+                self.assertIn("Example Internal CA", text)
+                self.assertIn(fingerprint, text)
+                self.assertIn("certificate authority in the system's trust store", text)
+                for offer in ("anyway", "Accept", "Proceed", "Continue"):
+                    self.assertNotIn(offer, text)
+                keep_screenshot(display, "failure-certificate.png")
+                # The handshake never got as far as a request.
+                self.assertEqual(server.requests(), [])
+
+
+if __name__ == "__main__":
+    e2e_main()
