@@ -1,0 +1,16 @@
+#include "core/crash_recovery/process_failure_kinds.hpp"
+
+namespace shell {
+
+ProcessEnd process_end_of_webview2_kind(int kind) {
+  switch (kind) {
+    case 0:
+      return ProcessEnd::engine;
+    case 1:
+      return ProcessEnd::content_process;
+    default:
+      return ProcessEnd::none;
+  }
+}
+
+}  // namespace shell
