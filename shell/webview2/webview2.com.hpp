@@ -47,6 +47,7 @@ struct ICoreWebView2FrameCreatedEventArgs;
 struct ICoreWebView2FrameCreatedEventHandler;
 struct ICoreWebView2FrameDestroyedEventHandler;
 struct ICoreWebView2FrameWebMessageReceivedEventHandler;
+struct ICoreWebView2PermissionRequestedEventHandler;
 struct ICoreWebView2Settings;
 struct ICoreWebView2WebMessageReceivedEventArgs;
 struct ICoreWebView2WebMessageReceivedEventHandler;
@@ -247,7 +248,7 @@ struct ICoreWebView2 : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE
   remove_ScriptDialogOpening(EventRegistrationToken token) = 0;  // 22
   virtual HRESULT STDMETHODCALLTYPE
-  add_PermissionRequested(IUnknown* event_handler,  // ICoreWebView2PermissionRequestedEventHandler
+  add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* event_handler,
                           EventRegistrationToken* token) = 0;  // 23
   virtual HRESULT STDMETHODCALLTYPE
   remove_PermissionRequested(EventRegistrationToken token) = 0;  // 24
@@ -1334,6 +1335,79 @@ struct ICoreWebView2ContextMenuTarget : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_SourceUri(LPWSTR* value) = 0;              // 13
   virtual HRESULT STDMETHODCALLTYPE get_HasSelection(BOOL* value) = 0;             // 14
   virtual HRESULT STDMETHODCALLTYPE get_SelectionText(LPWSTR* value) = 0;          // 15
+};
+
+// =============================================================================================
+// Permission requests. The tables follow the same rules as the ones above; the base interfaces
+// are in SDK 1.0.1108.44, the continuations name the SDK that introduced them.
+
+struct ICoreWebView2PermissionRequestedEventArgs;
+struct ICoreWebView2PermissionRequestedEventArgs2;
+struct ICoreWebView2PermissionRequestedEventArgs3;
+
+// What a page asks for. A runtime newer than the one we target may report a kind not listed
+// here (later SDKs add 7 to 12); treat any unknown value like UNKNOWN_PERMISSION.
+enum COREWEBVIEW2_PERMISSION_KIND : int {
+  COREWEBVIEW2_PERMISSION_KIND_UNKNOWN_PERMISSION = 0,
+  COREWEBVIEW2_PERMISSION_KIND_MICROPHONE = 1,
+  COREWEBVIEW2_PERMISSION_KIND_CAMERA = 2,
+  COREWEBVIEW2_PERMISSION_KIND_GEOLOCATION = 3,
+  // No prompt of the runtime's own is shown for it: the host decides.
+  COREWEBVIEW2_PERMISSION_KIND_NOTIFICATIONS = 4,
+  COREWEBVIEW2_PERMISSION_KIND_OTHER_SENSORS = 5,
+  COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ = 6,
+};
+
+// The answer to a permission request. DEFAULT leaves it to the runtime, which would ask the
+// user in a prompt of its own.
+enum COREWEBVIEW2_PERMISSION_STATE : int {
+  COREWEBVIEW2_PERMISSION_STATE_DEFAULT = 0,
+  COREWEBVIEW2_PERMISSION_STATE_ALLOW = 1,
+  COREWEBVIEW2_PERMISSION_STATE_DENY = 2,
+};
+
+// Receives PermissionRequested. We implement it.
+inline constexpr IID IID_ICoreWebView2PermissionRequestedEventHandler = {
+    0x15e1c6a3, 0xc72a, 0x4df3, {0x91, 0xd7, 0xd0, 0x97, 0xfb, 0xec, 0x6b, 0xfd}};
+struct ICoreWebView2PermissionRequestedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender,
+         ICoreWebView2PermissionRequestedEventArgs* args) = 0;  // 3
+};
+
+// One request of a page: the requesting origin, what it wants and the answer we set. With a
+// deferral the runtime waits for the answer until Complete; the request stays open meanwhile.
+inline constexpr IID IID_ICoreWebView2PermissionRequestedEventArgs = {
+    0x973ae2ef, 0xff18, 0x4894, {0x8f, 0xb2, 0x3c, 0x75, 0x8f, 0x04, 0x68, 0x10}};
+struct ICoreWebView2PermissionRequestedEventArgs : public IUnknown {
+  // The origin of the content that asks (for a frame, the frame's).
+  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE
+  get_PermissionKind(COREWEBVIEW2_PERMISSION_KIND* permission_kind) = 0;                  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_IsUserInitiated(BOOL* is_user_initiated) = 0;     // 5
+  virtual HRESULT STDMETHODCALLTYPE get_State(COREWEBVIEW2_PERMISSION_STATE* state) = 0;  // 6
+  virtual HRESULT STDMETHODCALLTYPE put_State(COREWEBVIEW2_PERMISSION_STATE state) = 0;   // 7
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;    // 8
+};
+
+// Handled keeps the web view's handlers from running after a frame's own. Declared only so that
+// ICoreWebView2PermissionRequestedEventArgs3 sits on the right slots. SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2PermissionRequestedEventArgs2 = {
+    0x74d7127f, 0x9de6, 0x4200, {0x87, 0x34, 0x42, 0xd6, 0xfb, 0x4f, 0xf7, 0x41}};
+struct ICoreWebView2PermissionRequestedEventArgs2
+    : public ICoreWebView2PermissionRequestedEventArgs {
+  virtual HRESULT STDMETHODCALLTYPE get_Handled(BOOL* value) = 0;  // 9
+  virtual HRESULT STDMETHODCALLTYPE put_Handled(BOOL value) = 0;   // 10
+};
+
+// By default the runtime keeps the answer in the profile, across runs, and may stop asking;
+// FALSE keeps it to this one request. SDK 1.0.1661.34.
+inline constexpr IID IID_ICoreWebView2PermissionRequestedEventArgs3 = {
+    0xe61670bc, 0x3dce, 0x4177, {0x86, 0xd2, 0xc6, 0x29, 0xae, 0x3c, 0xb6, 0xac}};
+struct ICoreWebView2PermissionRequestedEventArgs3
+    : public ICoreWebView2PermissionRequestedEventArgs2 {
+  virtual HRESULT STDMETHODCALLTYPE get_SavesInProfile(BOOL* value) = 0;  // 11
+  virtual HRESULT STDMETHODCALLTYPE put_SavesInProfile(BOOL value) = 0;   // 12
 };
 
 }  // namespace shell::webview2

@@ -100,7 +100,8 @@ HRESULT WebView::add_ScriptDialogOpening(IUnknown* handler, EventRegistrationTok
 HRESULT WebView::remove_ScriptDialogOpening(EventRegistrationToken token) {
   return events_.remove(token);
 }
-HRESULT WebView::add_PermissionRequested(IUnknown* handler, EventRegistrationToken* token) {
+HRESULT WebView::add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* handler,
+                                         EventRegistrationToken* token) {
   return events_.add("PermissionRequested", handler, token);
 }
 HRESULT WebView::remove_PermissionRequested(EventRegistrationToken token) {

@@ -57,8 +57,9 @@ class WebView final : public ComObject<WebView, ICoreWebView2_4> {
   HRESULT STDMETHODCALLTYPE add_ScriptDialogOpening(IUnknown* handler,
                                                     EventRegistrationToken* token) override;
   HRESULT STDMETHODCALLTYPE remove_ScriptDialogOpening(EventRegistrationToken token) override;
-  HRESULT STDMETHODCALLTYPE add_PermissionRequested(IUnknown* handler,
-                                                    EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  add_PermissionRequested(ICoreWebView2PermissionRequestedEventHandler* handler,
+                          EventRegistrationToken* token) override;
   HRESULT STDMETHODCALLTYPE remove_PermissionRequested(EventRegistrationToken token) override;
   HRESULT STDMETHODCALLTYPE add_ProcessFailed(IUnknown* handler,
                                               EventRegistrationToken* token) override;
