@@ -1,22 +1,23 @@
 // The WebView2 engine behind the backend's engine interface: the environment from the runtime
-// our loader layer found, a controller in the window, and the web view's local origin and page
-// requests wired to the window's hooks. Everything runs on the UI thread, a single-threaded COM
-// apartment; the runtime answers each creation later through the message loop, so creation
-// waits for those answers by running the loop, for a bounded time.
+// our loader layer found, a controller in the window, the window's hooks wired to the web view
+// (local origin, page requests, navigations, new windows, downloads, context menus), and the
+// pages' pop-up windows. Everything runs on the UI thread, a single-threaded COM apartment; the
+// runtime answers each creation later through the message loop, so creation waits for those
+// answers by running the loop, for a bounded time.
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "core/local_origin/local_origin.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.com_ptr.hpp"
 #include "webview2/webview2.environment_options.hpp"
-#include "webview2/webview2.local_origin.hpp"
 #include "webview2/webview2.message_pump.hpp"
-#include "webview2/webview2.page_requests.hpp"
-#include "webview2/webview2.page_script.hpp"
+#include "webview2/webview2.popups.hpp"
 #include "webview2/webview2.runtime_call.hpp"
+#include "webview2/webview2.ui_queue.hpp"
+#include "webview2/webview2.view_adapters.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.engine.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.wide_text.hpp"
@@ -35,9 +36,6 @@ using EnvironmentCompleted =
 using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
                                      IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
                                      HRESULT, ICoreWebView2Controller*>;
-using ScriptAdded = Callback<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                             IID_ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                             HRESULT, LPCWSTR>;
 
 // What a completion handler reports. Shared with the handler, which may still be called after
 // creation gave up waiting for it.
@@ -47,10 +45,6 @@ struct Completion {
   HRESULT result = E_PENDING;
   ComPtr<Interface> object;
 };
-
-Error step_failed(const std::string& step, HRESULT result) {
-  return Error{ErrorKind::runtime, step + " failed: " + win32::hresult_text(result)};
-}
 
 Error step_timed_out(const std::string& step) {
   return Error{ErrorKind::runtime, step + " failed: the WebView2 runtime did not answer within " +
@@ -96,46 +90,55 @@ class WebView2Engine final : public win32::Engine {
  private:
   std::expected<void, Error> create_environment(const win32::EngineOptions& options);
   std::expected<void, Error> create_controller(HWND parent);
-  std::expected<void, Error> apply_settings();
-  std::expected<void, Error> add_request_function();
+  std::expected<void, Error> add_page_script();
 
+  // The adapters and pop-ups keep references to these two.
+  backend::WebViewHooks hooks_;
+  std::unique_ptr<UiQueue> queue_;
   ComPtr<ICoreWebView2Environment> environment_;
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> webview_;
-  std::unique_ptr<LocalOriginServer> local_origin_;
-  std::unique_ptr<PageRequestBridge> page_requests_;
+  std::unique_ptr<PopupWindows> popups_;
+  std::unique_ptr<ViewAdapters> adapters_;
 };
 
 WebView2Engine::~WebView2Engine() {
-  // Our handlers go first, then the controller closes the web view, then every reference goes.
-  page_requests_.reset();
-  local_origin_.reset();
+  // The pop-ups first, then our handlers, then the controller closes the web view, then every
+  // reference goes; the tasks still queued go last.
+  popups_.reset();
+  adapters_.reset();
   if (controller_)
     controller_->Close();
   webview_.reset();
   controller_.reset();
   environment_.reset();
+  queue_.reset();
 }
 
 std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::EngineOptions& options,
                                                   backend::WebViewHooks hooks) {
+  hooks_ = std::move(hooks);
+  auto queue = UiQueue::create();
+  if (!queue)
+    return std::unexpected(queue.error());
+  queue_ = std::move(*queue);
   if (auto made = create_environment(options); !made)
     return made;
   if (auto made = create_controller(parent); !made)
     return made;
-  if (auto set = apply_settings(); !set)
+  if (auto set = apply_settings(webview_.get()); !set)
     return set;
-  auto server = LocalOriginServer::start(webview_.get(), environment_.get(),
-                                         win32::to_wide(local_http_base).value_or(L"") + L"*",
-                                         std::move(hooks.local_request));
-  if (!server)
-    return std::unexpected(server.error());
-  local_origin_ = std::move(*server);
-  auto bridge = PageRequestBridge::start(webview_.get(), std::move(hooks.page_request));
-  if (!bridge)
-    return std::unexpected(bridge.error());
-  page_requests_ = std::move(*bridge);
-  return add_request_function();
+  popups_ = std::make_unique<PopupWindows>(environment_.get(), options.make_popup_window, hooks_,
+                                           *queue_);
+  auto adapters = ViewAdapters::attach(
+      webview_.get(), environment_.get(), parent, hooks_, *queue_,
+      [this, parent](ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& popup) {
+        popups_->open(parent, args, popup);
+      });
+  if (!adapters)
+    return std::unexpected(adapters.error());
+  adapters_ = std::move(*adapters);
+  return add_page_script();
 }
 
 std::expected<void, Error> WebView2Engine::create_environment(const win32::EngineOptions& options) {
@@ -171,47 +174,18 @@ std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {
   return {};
 }
 
-// Settings for a window that shows one site: no objects of ours in the pages' scripts, the
-// message channel of the request function, the engine's own alert/confirm/prompt dialogs, no
-// status bar with link targets over the page, and no developer tools in the shipped program.
-std::expected<void, Error> WebView2Engine::apply_settings() {
-  ComPtr<ICoreWebView2Settings> settings;
-  HRESULT result = webview_->get_Settings(settings.put());
-  if (FAILED(result) || !settings)
-    return std::unexpected(
-        step_failed("reading the web view's settings", FAILED(result) ? result : E_POINTER));
-  const std::pair<const char*, HRESULT (STDMETHODCALLTYPE ICoreWebView2Settings::*)(BOOL)>
-      choices[] = {
-          {"turning host objects off", &ICoreWebView2Settings::put_AreHostObjectsAllowed},
-          {"turning web messages on", &ICoreWebView2Settings::put_IsWebMessageEnabled},
-          {"turning script dialogs on", &ICoreWebView2Settings::put_AreDefaultScriptDialogsEnabled},
-          {"turning the status bar off", &ICoreWebView2Settings::put_IsStatusBarEnabled},
-          {"turning developer tools off", &ICoreWebView2Settings::put_AreDevToolsEnabled},
-      };
-  const BOOL values[] = {FALSE, TRUE, TRUE, FALSE, FALSE};
-  for (std::size_t i = 0; i < std::size(choices); ++i) {
-    result = (settings.get()->*choices[i].second)(values[i]);
-    if (FAILED(result))
-      return std::unexpected(step_failed(choices[i].first, result));
-  }
-  return {};
-}
-
 // The request function must be in place before the first document runs, so creation waits
 // until the runtime has taken the script.
-std::expected<void, Error> WebView2Engine::add_request_function() {
+std::expected<void, Error> WebView2Engine::add_page_script() {
   auto state = std::make_shared<Completion<IUnknown>>();
-  auto handler = ComPtr<ScriptAdded>::adopt(new ScriptAdded([state](HRESULT result, LPCWSTR) {
-    state->done = true;
-    state->result = result;
-    return S_OK;
-  }));
+  if (auto started = add_request_function(webview_.get(),
+                                          [state](HRESULT result) {
+                                            state->done = true;
+                                            state->result = result;
+                                          });
+      !started)
+    return started;
   const std::string step = "adding the page request function";
-  const std::wstring script = win32::to_wide(request_function_script()).value_or(L"");
-  if (const HRESULT result =
-          webview_->AddScriptToExecuteOnDocumentCreated(script.c_str(), handler.get());
-      FAILED(result))
-    return std::unexpected(step_failed(step, result));
   if (!pump_messages_until([&] { return state->done; }, kCreationLimit))
     return std::unexpected(step_timed_out(step));
   if (FAILED(state->result))

@@ -8,14 +8,57 @@
 #include <windows.h>
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "backend/webview_hooks.hpp"
 #include "core/error.hpp"
+#include "core/window/window_spec.hpp"
 
 namespace shell::win32 {
+
+// What a window tells the web view that fills it.
+class WindowContent {
+ public:
+  virtual ~WindowContent() = default;
+  // The window's client area changed to `bounds`.
+  virtual void resize(const RECT& bounds) = 0;
+  // The window was minimised (hidden) or shown again.
+  virtual void set_visible(bool visible) = 0;
+  // The window got the keyboard focus; the web view takes it.
+  virtual void focus() = 0;
+  // The window moved on the screen (the engine places its pop-ups, such as menus, by it).
+  virtual void parent_moved() = 0;
+};
+
+// A top-level window of the backend for a page's pop-up: the engine fills it with a web view of
+// its own. It belongs to its owner window, which takes it along when it closes.
+class HostWindow {
+ public:
+  // Destroys the window if it is still there; `closed` is not called then.
+  virtual ~HostWindow() = default;
+  // The window, or nullptr once it is gone.
+  virtual HWND handle() const = 0;
+  // Where the window's size, visibility, focus and moves go from now on (nullptr: nowhere).
+  virtual void set_content(WindowContent* content) = 0;
+  // Shows the window (it is made hidden) and gives it the focus.
+  virtual void show() = 0;
+  // Asks the window to close, later, as its close box does.
+  virtual void close() = 0;
+};
+
+struct HostWindowSpec {
+  HWND owner = nullptr;
+  std::string title;
+  LogicalSize inner_size;
+};
+
+// Makes a hidden pop-up window; `closed` runs on the UI thread once it has gone, whoever closed
+// it (the user, its owner's end, or close()), and may destroy the HostWindow.
+using MakeHostWindow = std::function<std::expected<std::unique_ptr<HostWindow>, Error>(
+    const HostWindowSpec& spec, std::function<void()> closed)>;
 
 // How the engine's environment is created.
 struct EngineOptions {
@@ -28,26 +71,20 @@ struct EngineOptions {
   std::wstring user_data_folder;
   std::wstring additional_browser_arguments;
   std::wstring language;  // locale name of the engine's own user interface, such as "de-DE"
+  // The windows of the pages' pop-ups, which the backend makes and the engine fills.
+  MakeHostWindow make_popup_window;
 };
 
-class Engine {
+// The web view of a window of the backend's window list; its pop-ups are the engine's own and
+// go with it.
+class Engine : public WindowContent {
  public:
-  virtual ~Engine() = default;
-
   // Creates the environment and a web view that fills `parent`'s client area. The hooks stay
   // in use for the engine's life.
   virtual std::expected<void, Error> create(HWND parent, const EngineOptions& options,
                                             backend::WebViewHooks hooks) = 0;
   // Starts loading `url` in the web view.
   virtual std::expected<void, Error> navigate(std::string_view url) = 0;
-  // The parent's client area changed to `bounds`.
-  virtual void resize(const RECT& bounds) = 0;
-  // The parent was minimised (hidden) or shown again.
-  virtual void set_visible(bool visible) = 0;
-  // The parent got the keyboard focus; the web view takes it.
-  virtual void focus() = 0;
-  // The parent moved on the screen (the engine places its pop-ups, such as menus, by it).
-  virtual void parent_moved() = 0;
 };
 
 std::unique_ptr<Engine> make_engine();

@@ -6,6 +6,7 @@
 
 #include "core/local_origin/local_origin.hpp"
 #include "win32/win32.icon.hpp"
+#include "win32/win32.popup_window.hpp"
 #include "win32/win32.webview.hpp"
 #include "win32/win32.window.hpp"
 
@@ -52,6 +53,10 @@ std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec,
   if (!options) {
     return std::unexpected(options.error());
   }
+  // The pages' pop-ups carry the client's icons like its windows.
+  options->make_popup_window = [this](const HostWindowSpec& popup, std::function<void()> closed) {
+    return create_popup_window(popup, icon_big_, icon_small_, std::move(closed));
+  };
   auto open = std::make_unique<NativeWindow>();
   open->label = spec.label;
   open->min_inner_size = spec.min_inner_size;

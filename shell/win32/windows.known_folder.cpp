@@ -19,20 +19,31 @@ bool is_separator(wchar_t c) {
   return c == L'\\' || c == L'/';
 }
 
-}  // namespace
-
-std::expected<std::wstring, Error> local_app_data_folder() {
+std::expected<std::wstring, Error> known_folder(const KNOWNFOLDERID& id, const char* name) {
   PWSTR path = nullptr;
-  const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path);
+  const HRESULT result = SHGetKnownFolderPath(id, 0, nullptr, &path);
   if (FAILED(result) || path == nullptr) {
     CoTaskMemFree(path);
-    return std::unexpected(
-        Error{ErrorKind::io, "cannot resolve the local application data folder: " +
-                                 os_error_text(static_cast<DWORD>(result))});
+    return std::unexpected(Error{ErrorKind::io, std::string("cannot resolve the ") + name + ": " +
+                                                    os_error_text(static_cast<DWORD>(result))});
   }
   std::wstring folder(path);
   CoTaskMemFree(path);
   return folder;
+}
+
+}  // namespace
+
+std::expected<std::wstring, Error> local_app_data_folder() {
+  return known_folder(FOLDERID_LocalAppData, "local application data folder");
+}
+
+std::expected<std::wstring, Error> downloads_folder() {
+  return known_folder(FOLDERID_Downloads, "downloads folder");
+}
+
+std::expected<std::wstring, Error> profile_folder() {
+  return known_folder(FOLDERID_Profile, "profile folder");
 }
 
 std::expected<void, Error> create_folder_tree(const std::wstring& path) {

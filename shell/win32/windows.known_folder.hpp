@@ -1,4 +1,5 @@
-// The user's local application data folder and folder creation with all missing parents.
+// The user's known folders (local application data, downloads, profile) and folder creation with
+// all missing parents.
 #pragma once
 
 #include <expected>
@@ -10,6 +11,10 @@ namespace shell::win32 {
 
 // FOLDERID_LocalAppData, no flags, no access token.
 std::expected<std::wstring, Error> local_app_data_folder();
+
+// FOLDERID_Downloads and FOLDERID_Profile, likewise.
+std::expected<std::wstring, Error> downloads_folder();
+std::expected<std::wstring, Error> profile_folder();
 
 // Creates `path` and every missing parent; an existing folder is success. The error carries the
 // operating system's description.

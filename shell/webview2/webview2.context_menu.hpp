@@ -1,0 +1,37 @@
+// The web view's context menu on WebView2: ContextMenuRequested (ICoreWebView2_11, runtimes of
+// SDK 1.0.1185.39 on) hands over the items the runtime is about to show; the context-menu hook
+// says which stay, and the adapter removes the others, in submenus too, and lets the runtime show
+// the rest. Older runtimes raise no such event: their default menu stays as it is (the README says
+// what it offers and where its entries lead).
+#pragma once
+
+#include <expected>
+#include <memory>
+
+#include "backend/webview_hooks.hpp"
+#include "core/error.hpp"
+#include "webview2/webview2.com.hpp"
+#include "webview2/webview2.com_ptr.hpp"
+
+namespace shell::webview2 {
+
+class ContextMenuFilter {
+ public:
+  // Nothing (and no error) when the runtime lacks ICoreWebView2_11. `hooks` must outlive the
+  // filter.
+  static std::expected<std::unique_ptr<ContextMenuFilter>, Error> start(
+      ICoreWebView2* webview, const backend::WebViewHooks& hooks);
+  ~ContextMenuFilter();
+  ContextMenuFilter(const ContextMenuFilter&) = delete;
+  ContextMenuFilter& operator=(const ContextMenuFilter&) = delete;
+
+ private:
+  ContextMenuFilter(ComPtr<ICoreWebView2_11> webview, const backend::WebViewHooks& hooks);
+  HRESULT on_requested(ICoreWebView2ContextMenuRequestedEventArgs* args);
+
+  ComPtr<ICoreWebView2_11> webview_;
+  const backend::WebViewHooks& hooks_;
+  EventRegistrationToken token_{};
+};
+
+}  // namespace shell::webview2

@@ -1,0 +1,78 @@
+#include "webview2/webview2.navigation.hpp"
+
+#include <string>
+
+#include "core/navigation/reported_cause.hpp"
+#include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
+#include "win32/windows.url_handoff.hpp"
+#include "win32/windows.wide_text.hpp"
+
+namespace shell::webview2 {
+namespace {
+
+using StartingHandler = Callback<ICoreWebView2NavigationStartingEventHandler,
+                                 IID_ICoreWebView2NavigationStartingEventHandler, ICoreWebView2*,
+                                 ICoreWebView2NavigationStartingEventArgs*>;
+
+}  // namespace
+
+void hand_over_if_sent_out(const backend::WebViewHooks& hooks, NavigationVerdict verdict,
+                           std::string_view url) {
+  if (verdict != NavigationVerdict::open_in_browser && verdict != NavigationVerdict::hand_to_system)
+    return;
+  if (!hooks.handoff_address)
+    return;
+  // Nobody waits for the handler to start: a failure leaves the window as it is.
+  if (auto address = hooks.handoff_address(url))
+    static_cast<void>(win32::open_address(*address));
+}
+
+NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks)
+    : webview_(ComPtr<ICoreWebView2>::share(webview)), hooks_(hooks) {}
+
+std::expected<std::unique_ptr<NavigationGuard>, Error> NavigationGuard::start(
+    ICoreWebView2* webview, const backend::WebViewHooks& hooks) {
+  std::unique_ptr<NavigationGuard> guard(new NavigationGuard(webview, hooks));
+  NavigationGuard* self = guard.get();
+  auto handler = ComPtr<StartingHandler>::adopt(
+      new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+        return self->on_starting(args);
+      }));
+  if (const HRESULT result = webview->add_NavigationStarting(handler.get(), &guard->token_);
+      FAILED(result))
+    return std::unexpected(step_failed("following the web view's navigations", result));
+  return guard;
+}
+
+NavigationGuard::~NavigationGuard() {
+  webview_->remove_NavigationStarting(token_);
+}
+
+HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
+  CoTaskString uri;
+  BOOL user_initiated = FALSE;
+  BOOL redirected = FALSE;
+  if (args == nullptr || FAILED(args->get_Uri(uri.put())))
+    return E_INVALIDARG;
+  args->get_IsUserInitiated(&user_initiated);
+  args->get_IsRedirected(&redirected);
+  // Until the new document commits, the web view's source is the document it shows.
+  CoTaskString source;
+  webview_->get_Source(source.put());
+  const std::string url = win32::from_wide_lossy(uri.value());
+  const std::string current = win32::from_wide_lossy(source.value());
+  NavigationRequest request{url,
+                            reported_navigation_cause(redirected != FALSE, user_initiated != FALSE),
+                            NavigationTarget::top_frame, false};
+  request.current_url = current;
+  const NavigationVerdict verdict =
+      hooks_.navigation ? hooks_.navigation(request) : NavigationVerdict::refuse;
+  if (verdict == NavigationVerdict::stay)
+    return S_OK;
+  args->put_Cancel(TRUE);
+  hand_over_if_sent_out(hooks_, verdict, url);
+  return S_OK;
+}
+
+}  // namespace shell::webview2

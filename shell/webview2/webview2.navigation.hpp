@@ -1,0 +1,43 @@
+// Navigations of a web view's top document on WebView2: the runtime raises NavigationStarting
+// (for every redirect again), the navigation hook judges it with what the runtime reports and
+// the document the web view shows, and the adapter lets it go on, cancels it, or cancels it and
+// hands the address to the browser or the system. Frames' navigations (FrameNavigationStarting)
+// are not judged: what a frame of the installation's page shows is that page's business.
+#pragma once
+
+#include <expected>
+#include <memory>
+#include <string_view>
+
+#include "backend/webview_hooks.hpp"
+#include "core/error.hpp"
+#include "webview2/webview2.com.hpp"
+#include "webview2/webview2.com_ptr.hpp"
+
+namespace shell::webview2 {
+
+// For the verdicts that send an address out of the client: hands the hook's form of `url` to
+// the system, which opens the browser or the scheme's handler. Nothing for other verdicts, or
+// when the address must not leave.
+void hand_over_if_sent_out(const backend::WebViewHooks& hooks, NavigationVerdict verdict,
+                           std::string_view url);
+
+class NavigationGuard {
+ public:
+  // `hooks` must outlive the guard.
+  static std::expected<std::unique_ptr<NavigationGuard>, Error> start(
+      ICoreWebView2* webview, const backend::WebViewHooks& hooks);
+  ~NavigationGuard();
+  NavigationGuard(const NavigationGuard&) = delete;
+  NavigationGuard& operator=(const NavigationGuard&) = delete;
+
+ private:
+  NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks);
+  HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args);
+
+  ComPtr<ICoreWebView2> webview_;
+  const backend::WebViewHooks& hooks_;
+  EventRegistrationToken token_{};
+};
+
+}  // namespace shell::webview2

@@ -1,0 +1,213 @@
+#include "webview2/webview2.popups.hpp"
+
+#include <utility>
+
+#include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.view_adapters.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
+
+namespace shell::webview2 {
+namespace {
+
+using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                     IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                                     HRESULT, ICoreWebView2Controller*>;
+using CloseRequested =
+    Callback<ICoreWebView2WindowCloseRequestedEventHandler,
+             IID_ICoreWebView2WindowCloseRequestedEventHandler, ICoreWebView2*, IUnknown*>;
+
+}  // namespace
+
+// One pop-up: its window, controller, web view and adapters, and until the runtime has the web
+// view, the request that asked for it with its deferral.
+class PopupWindows::Popup final : public win32::WindowContent {
+ public:
+  explicit Popup(PopupWindows* owner) : owner(owner) {}
+
+  ~Popup() override {
+    if (window)
+      window->set_content(nullptr);
+    adapters.reset();
+    if (close_subscribed)
+      webview->remove_WindowCloseRequested(close_token);
+    answer_request();
+    if (controller)
+      controller->Close();
+    webview.reset();
+    controller.reset();
+    // Its window goes last; any pop-up it owns goes with it.
+    window.reset();
+  }
+
+  // The request's answer: the new web view if it was given, else no window at all.
+  void answer_request() {
+    if (!request)
+      return;
+    request->put_Handled(TRUE);
+    if (deferral)
+      deferral->Complete();
+    deferral.reset();
+    request.reset();
+  }
+
+  void resize(const RECT& bounds) override {
+    if (controller)
+      controller->put_Bounds(bounds);
+  }
+  void set_visible(bool visible) override {
+    if (controller)
+      controller->put_IsVisible(visible ? TRUE : FALSE);
+  }
+  void focus() override {
+    if (controller)
+      controller->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+  }
+  void parent_moved() override {
+    if (controller)
+      controller->NotifyParentWindowPositionChanged();
+  }
+
+  PopupWindows* owner;  // alive as long as the pop-up
+  std::unique_ptr<win32::HostWindow> window;
+  ComPtr<ICoreWebView2Controller> controller;
+  ComPtr<ICoreWebView2> webview;
+  std::unique_ptr<ViewAdapters> adapters;
+  EventRegistrationToken close_token{};
+  bool close_subscribed = false;
+  ComPtr<ICoreWebView2NewWindowRequestedEventArgs> request;
+  ComPtr<ICoreWebView2Deferral> deferral;
+};
+
+PopupWindows::PopupWindows(ICoreWebView2Environment* environment, win32::MakeHostWindow make_window,
+                           const backend::WebViewHooks& hooks, UiQueue& queue)
+    : environment_(ComPtr<ICoreWebView2Environment>::share(environment)),
+      make_window_(std::move(make_window)),
+      hooks_(hooks),
+      queue_(queue) {}
+
+PopupWindows::~PopupWindows() {
+  // One at a time, out of the list first: a pop-up's window takes the ones it owns along, and
+  // their windows' ends come back here.
+  while (!popups_.empty()) {
+    auto gone = std::move(popups_.back());
+    popups_.pop_back();
+    gone.reset();
+  }
+}
+
+void PopupWindows::open(HWND owner, ICoreWebView2NewWindowRequestedEventArgs* args,
+                        const PopupWindow& spec) {
+  auto popup = std::make_shared<Popup>(this);
+  popup->request = ComPtr<ICoreWebView2NewWindowRequestedEventArgs>::share(args);
+  // Without a deferral the new web view would have to be there before the handler returns,
+  // which a controller never is: no window then.
+  if (FAILED(args->GetDeferral(popup->deferral.put())) || !popup->deferral || !make_window_) {
+    popup->deferral.reset();
+    popup->answer_request();
+    return;
+  }
+  const std::weak_ptr<Popup> weak = popup;
+  auto window = make_window_(win32::HostWindowSpec{owner, spec.title, spec.inner_size}, [weak] {
+    if (auto closed = weak.lock())
+      closed->owner->forget(closed.get());
+  });
+  if (!window) {
+    popup->answer_request();
+    return;
+  }
+  popup->window = std::move(*window);
+  popups_.push_back(popup);
+  auto handler = ComPtr<ControllerCompleted>::adopt(
+      new ControllerCompleted([weak](HRESULT result, ICoreWebView2Controller* controller) {
+        if (auto waiting = weak.lock())
+          waiting->owner->controller_ready(waiting, result, controller);
+        else if (controller != nullptr)
+          controller->Close();  // the pop-up went before its web view came
+        return S_OK;
+      }));
+  if (FAILED(environment_->CreateCoreWebView2Controller(popup->window->handle(), handler.get())))
+    give_up(*popup);
+}
+
+void PopupWindows::controller_ready(const std::shared_ptr<Popup>& popup, HRESULT result,
+                                    ICoreWebView2Controller* controller) {
+  if (FAILED(result) || controller == nullptr) {
+    give_up(*popup);
+    return;
+  }
+  popup->controller = ComPtr<ICoreWebView2Controller>::share(controller);
+  if (!set_up(popup))
+    give_up(*popup);
+}
+
+// The settings first (they count from the new window's first document), then the web view
+// goes to the runtime, then what must come after that: the adapters and the page script.
+bool PopupWindows::set_up(const std::shared_ptr<Popup>& popup) {
+  Popup& place = *popup;
+  if (FAILED(place.controller->get_CoreWebView2(place.webview.put())) || !place.webview)
+    return false;
+  if (!apply_settings(place.webview.get()))
+    return false;
+  if (FAILED(place.request->put_NewWindow(place.webview.get())))
+    return false;
+  place.window->set_content(&place);
+  RECT client{};
+  GetClientRect(place.window->handle(), &client);
+  place.resize(client);
+  const std::weak_ptr<Popup> weak = popup;
+  HWND window = place.window->handle();
+  auto adapters =
+      ViewAdapters::attach(place.webview.get(), environment_.get(), window, hooks_, queue_,
+                           [this, window](ICoreWebView2NewWindowRequestedEventArgs* args,
+                                          const PopupWindow& spec) { open(window, args, spec); });
+  if (!adapters)
+    return false;
+  place.adapters = std::move(*adapters);
+  // The page's window.close(): the window closes later, outside the runtime's handler.
+  auto on_close =
+      ComPtr<CloseRequested>::adopt(new CloseRequested([weak](ICoreWebView2*, IUnknown*) {
+        if (auto closing = weak.lock())
+          closing->window->close();
+        return S_OK;
+      }));
+  place.close_subscribed =
+      SUCCEEDED(place.webview->add_WindowCloseRequested(on_close.get(), &place.close_token));
+  if (!place.close_subscribed)
+    return false;
+  return add_request_function(place.webview.get(),
+                              [weak](HRESULT result) {
+                                if (auto waiting = weak.lock())
+                                  waiting->owner->script_ready(*waiting, result);
+                              })
+      .has_value();
+}
+
+void PopupWindows::script_ready(Popup& popup, HRESULT result) {
+  if (FAILED(result)) {
+    give_up(popup);
+    return;
+  }
+  // The new window's first navigation starts once the request is answered.
+  popup.answer_request();
+  popup.window->show();
+}
+
+// The request gets its answer now; the pop-up goes later, outside the runtime's handler that
+// brought the failure.
+void PopupWindows::give_up(Popup& popup) {
+  popup.answer_request();
+  if (popup.window)
+    popup.window->close();
+}
+
+void PopupWindows::forget(Popup* popup) {
+  for (auto each = popups_.begin(); each != popups_.end(); ++each) {
+    if (each->get() == popup) {
+      auto gone = std::move(*each);
+      popups_.erase(each);
+      return;
+    }
+  }
+}
+
+}  // namespace shell::webview2

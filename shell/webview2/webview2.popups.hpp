@@ -1,0 +1,53 @@
+// The pages' pop-up windows of one engine. A pop-up the navigation policy lets open becomes a
+// window of the client (made by the backend, owned by the window of the page that opened it)
+// with a controller of its own in the same environment, so it shares the session; the new web
+// view goes to the runtime as the request's new window, which keeps window.opener. It gets the
+// settings, the page request function and the adapters of every web view of ours, with the same
+// hooks. The page closes it with window.close() (WindowCloseRequested), the user with its close
+// box; it closes with the window it belongs to, and all close with the engine.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "backend/webview_hooks.hpp"
+#include "webview2/webview2.com.hpp"
+#include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.ui_queue.hpp"
+#include "win32/win32.engine.hpp"
+
+namespace shell::webview2 {
+
+class PopupWindows {
+ public:
+  // `hooks` and `queue` must outlive the pop-ups.
+  PopupWindows(ICoreWebView2Environment* environment, win32::MakeHostWindow make_window,
+               const backend::WebViewHooks& hooks, UiQueue& queue);
+  ~PopupWindows();
+  PopupWindows(const PopupWindows&) = delete;
+  PopupWindows& operator=(const PopupWindows&) = delete;
+
+  // Opens a pop-up owned by `owner` for the request in `args`, under the request's deferral,
+  // which is completed once the new web view is in place (or no window opens after all).
+  void open(HWND owner, ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& popup);
+
+ private:
+  class Popup;
+
+  void controller_ready(const std::shared_ptr<Popup>& popup, HRESULT result,
+                        ICoreWebView2Controller* controller);
+  bool set_up(const std::shared_ptr<Popup>& popup);
+  void script_ready(Popup& popup, HRESULT result);
+  void give_up(Popup& popup);
+  void forget(Popup* popup);
+
+  ComPtr<ICoreWebView2Environment> environment_;
+  win32::MakeHostWindow make_window_;
+  const backend::WebViewHooks& hooks_;
+  UiQueue& queue_;
+  std::vector<std::shared_ptr<Popup>> popups_;
+};
+
+}  // namespace shell::webview2

@@ -1,0 +1,26 @@
+// What every web view of ours gets before its first document: the settings of a window that
+// shows one site, and the page request function in every document.
+#pragma once
+
+#include <expected>
+#include <functional>
+
+#include "core/error.hpp"
+#include "webview2/webview2.com.hpp"
+
+namespace shell::webview2 {
+
+// No objects of ours in the pages' scripts, the message channel of the request function, the
+// engine's own alert/confirm/prompt dialogs, no status bar with link targets over the page, and
+// no developer tools in the shipped program.
+std::expected<void, Error> apply_settings(ICoreWebView2* webview);
+
+// Adds the request function to every document from the next one on; `done` gets the runtime's
+// answer later, through the message loop. A failure to start gives no answer.
+std::expected<void, Error> add_request_function(ICoreWebView2* webview,
+                                                std::function<void(HRESULT)> done);
+
+// "<step> failed: HRESULT 0x... (text)", the form of every creation failure.
+Error step_failed(const std::string& step, HRESULT result);
+
+}  // namespace shell::webview2
