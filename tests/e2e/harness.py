@@ -45,7 +45,8 @@ API
     names, ``.body``); ``.requests()`` lists them, ``.wait_for_request(match, timeout)``
     waits for the first one for which ``match(request)`` is true and returns it (raises
     ``TimeoutError``). ``Page(..., cut_after=n)`` announces the whole body but sends only its
-    first n bytes and closes the connection (a transfer that breaks off).
+    first n bytes and closes the connection (a transfer that breaks off); with ``hold`` (a
+    ``threading.Event``) it waits for the event before it closes.
 
 ``Server(..., port=0, tls=None, netns=None)``: ``port`` a port of one's choosing (a server
     that comes back where a client expects it); ``tls`` a ``(certificate, key)`` pair of PEM
@@ -69,7 +70,8 @@ API
     ``.wait_for_window(timeout=60, title=None)`` waits for exactly that and returns the first
     ``Window``. ``.top_windows()`` is ``.windows()`` without override-redirect surfaces
     (tooltips, menus, popovers); ``.wait_for_top_windows(match, timeout)`` waits until
-    ``match(list)`` is true for that list and returns it. ``.running()``. On leaving the
+    ``match(list)`` is true for that list and returns it (a window that goes while ``match``
+    reads it makes it look again). ``.running()``. On leaving the
     ``with`` block a still running client is killed. ``bus_config`` is a D-Bus configuration
     file for ``dbus-run-session`` (stand-in services of the session bus).
 
@@ -325,12 +327,13 @@ class Window:
 
 class Page:
     def __init__(self, body, status=200, headers=None, content_type="text/html; charset=utf-8",
-                 cut_after=None):
+                 cut_after=None, hold=None):
         self.body = body.encode() if isinstance(body, str) else body
         self.status = status
         self.headers = list(headers or [])
         self.content_type = content_type
         self.cut_after = cut_after
+        self.hold = hold
 
 
 default_page = Page("<!doctype html><html><head><title>installation</title></head>"
@@ -397,6 +400,8 @@ class Server:
                     return
                 self.wfile.write(page.body[:page.cut_after])
                 self.wfile.flush()
+                if page.hold is not None:
+                    page.hold.wait(DEFAULT_TIMEOUT)
                 self.close_connection = True
 
             do_GET = do_POST = do_HEAD = do_PUT = do_DELETE = do_OPTIONS = _answer
@@ -598,7 +603,10 @@ class Client:
     def wait_for_top_windows(self, match, timeout=DEFAULT_TIMEOUT):
         def find():
             found = self.top_windows()
-            return found if match(found) else None
+            try:
+                return found if match(found) else None
+            except Xlib.error.BadWindow:
+                return None  # one of them went while `match` read it: look again
 
         return wait_until(find, timeout, what="the client's windows")
 
