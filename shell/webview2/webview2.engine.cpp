@@ -1,7 +1,8 @@
 // The WebView2 engine behind the backend's engine interface: the environment from the runtime
 // our loader layer found, a controller in the window, the window's hooks wired to the web view
-// (local origin, page requests, navigations, new windows, downloads, context menus), and the
-// pages' pop-up windows. Everything runs on the UI thread, a single-threaded COM apartment; the
+// (local origin, page requests, navigations, new windows, downloads, context menus, and what
+// goes wrong: crashes, failed loads, the loading line, browser keys, permission requests), and
+// the pages' pop-up windows. Everything runs on the UI thread, a single-threaded COM apartment; the
 // runtime answers each creation later through the message loop, so creation waits for those
 // answers by running the loop, for a bounded time.
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "webview2/webview2.environment_options.hpp"
 #include "webview2/webview2.message_pump.hpp"
 #include "webview2/webview2.popups.hpp"
+#include "webview2/webview2.recovery.hpp"
 #include "webview2/webview2.runtime_call.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 #include "webview2/webview2.view_adapters.hpp"
@@ -99,6 +101,7 @@ class WebView2Engine final : public win32::Engine {
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> webview_;
   std::unique_ptr<PopupWindows> popups_;
+  std::unique_ptr<Recovery> recovery_;
   std::unique_ptr<ViewAdapters> adapters_;
 };
 
@@ -107,6 +110,7 @@ WebView2Engine::~WebView2Engine() {
   // reference goes; the tasks still queued go last.
   popups_.reset();
   adapters_.reset();
+  recovery_.reset();
   if (controller_)
     controller_->Close();
   webview_.reset();
@@ -130,6 +134,12 @@ std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::Engi
     return set;
   popups_ = std::make_unique<PopupWindows>(environment_.get(), options.make_popup_window, hooks_,
                                            *queue_);
+  // Before the adapters: the own pages' buttons are judged before the navigation policy.
+  auto recovery = Recovery::start(controller_.get(), webview_.get(), parent, hooks_,
+                                  {win32::from_wide_lossy(options.language)});
+  if (!recovery)
+    return std::unexpected(recovery.error());
+  recovery_ = std::move(*recovery);
   auto adapters = ViewAdapters::attach(
       webview_.get(), environment_.get(), parent, hooks_, *queue_,
       [this, parent](ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& popup) {
@@ -207,6 +217,8 @@ std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
 void WebView2Engine::resize(const RECT& bounds) {
   if (controller_)
     controller_->put_Bounds(bounds);
+  if (recovery_)
+    recovery_->resize(bounds);
 }
 
 void WebView2Engine::set_visible(bool visible) {

@@ -36,8 +36,10 @@ std::expected<void, Error> apply_settings(ICoreWebView2* webview) {
           {"turning script dialogs on", &ICoreWebView2Settings::put_AreDefaultScriptDialogsEnabled},
           {"turning the status bar off", &ICoreWebView2Settings::put_IsStatusBarEnabled},
           {"turning developer tools off", &ICoreWebView2Settings::put_AreDevToolsEnabled},
+          {"turning the engine's error page off",
+           &ICoreWebView2Settings::put_IsBuiltInErrorPageEnabled},
       };
-  const BOOL values[] = {FALSE, TRUE, TRUE, FALSE, FALSE};
+  const BOOL values[] = {FALSE, TRUE, TRUE, FALSE, FALSE, FALSE};
   for (std::size_t i = 0; i < std::size(choices); ++i) {
     result = (settings.get()->*choices[i].second)(values[i]);
     if (FAILED(result))

@@ -11,8 +11,9 @@
 namespace shell::webview2 {
 
 // No objects of ours in the pages' scripts, the message channel of the request function, the
-// engine's own alert/confirm/prompt dialogs, no status bar with link targets over the page, and
-// no developer tools in the shipped program.
+// engine's own alert/confirm/prompt dialogs, no status bar with link targets over the page, no
+// developer tools in the shipped program, and no error page of the engine's own: the client's
+// failure page takes its place.
 std::expected<void, Error> apply_settings(ICoreWebView2* webview);
 
 // Adds the request function to every document from the next one on; `done` gets the runtime's

@@ -33,8 +33,8 @@ constexpr std::array<StatusEntry, 19> kStatuses = {{
     {"OPERATION_CANCELED", Kind::cancelled, false},
     {"REDIRECT_FAILED", Kind::other, false},
     {"UNEXPECTED_ERROR", Kind::other, false},
-    {"VALID_AUTHENTICATION_CREDENTIALS_REQUIRED", Kind::other, false},
-    {"VALID_PROXY_AUTHENTICATION_REQUIRED", Kind::other, false},
+    {"VALID_AUTHENTICATION_CREDENTIALS_REQUIRED", Kind::cancelled, false},
+    {"VALID_PROXY_AUTHENTICATION_REQUIRED", Kind::cancelled, false},
 }};
 
 const StatusEntry* entry_of(int status) {

@@ -11,8 +11,11 @@
 //     trusted, weak, pinned, ...)    15 redirect failed
 //   6 server unreachable             16 unexpected error
 //   7 timeout                        17 credentials required (a login prompt waits)
-//   8 invalid HTTP response          18 proxy credentials required
+//   8 invalid HTTP response          18 proxy credentials required (the same for the proxy)
 //   9 connection aborted
+//
+// A load that waits for the user at the engine's own login prompt has not failed: it counts as
+// cancelled, which shows no failure page over the prompt.
 #pragma once
 
 #include <string>

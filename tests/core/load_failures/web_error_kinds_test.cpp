@@ -35,8 +35,9 @@ TEST(WebErrorKinds, EachStatusOnlineAndOffline) {
       {10, Kind::other, Kind::other},
       {15, Kind::other, Kind::other},
       {16, Kind::other, Kind::other},
-      {17, Kind::other, Kind::other},
-      {18, Kind::other, Kind::other},
+      // The engine's login prompt waits for the user: nothing goes over it.
+      {17, Kind::cancelled, Kind::cancelled},
+      {18, Kind::cancelled, Kind::cancelled},
       {0, Kind::other, Kind::other},
       // Values of runtimes newer than the client, and nonsense.
       {19, Kind::other, Kind::other},

@@ -1,0 +1,48 @@
+#include "webview2/webview2.crash_recovery.hpp"
+
+#include <chrono>
+
+#include "core/crash_recovery/process_failure_kinds.hpp"
+#include "webview2/webview2.own_pages.hpp"
+#include "win32/windows.wide_text.hpp"
+
+namespace shell::webview2 {
+
+HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEventArgs* args,
+                          const std::function<void()>& engine_ended) {
+  COREWEBVIEW2_PROCESS_FAILED_KIND kind = COREWEBVIEW2_PROCESS_FAILED_KIND_UNKNOWN_PROCESS_EXITED;
+  if (args == nullptr || FAILED(args->get_ProcessFailedKind(&kind)))
+    return S_OK;
+  const ProcessEnd end = process_end_of_webview2_kind(kind);
+  if (end == ProcessEnd::none)
+    return S_OK;
+  if (end == ProcessEnd::engine) {
+    if (engine_ended)
+      recovery.soon.start(std::chrono::milliseconds(0), engine_ended);
+    return S_OK;
+  }
+  if (!recovery.hooks.content_process_ended)
+    return S_OK;
+  // While an own page stands in for the page, the page is the address it stands in for.
+  const bool own_page = recovery.shown != OwnPage::none;
+  const std::string address =
+      own_page ? recovery.own_page_address : view_source(recovery.webview.get());
+  const backend::CrashStep step = recovery.hooks.content_process_ended(
+      recovery.crashes, std::chrono::steady_clock::now(), address, recovery.languages);
+  if (step.response == CrashResponse::show_crashed_page) {
+    show_own_page(recovery, OwnPage::crashed, step.page, address);
+    return S_OK;
+  }
+  ViewRecovery* view = &recovery;
+  recovery.soon.start(std::chrono::milliseconds(0), [view, own_page, address] {
+    if (!own_page) {
+      view->webview->Reload();
+      return;
+    }
+    if (const auto wide = win32::to_wide(address))
+      view->webview->Navigate(wide->c_str());
+  });
+  return S_OK;
+}
+
+}  // namespace shell::webview2

@@ -1,0 +1,22 @@
+// Failed top-level loads on WebView2: NavigationCompleted reports each top-level navigation's
+// end, with IsSuccess FALSE and a web error status for a failure; the status becomes a failure
+// kind, the load hook decides, and the failure page is shown for the failed address and tried
+// again after the schedule's pause, at once when the network comes back, and when the user asks.
+// The runtime's own error page is off, so nothing else shows.
+#pragma once
+
+#include "webview2/webview2.recovery.hpp"
+
+namespace shell::webview2 {
+
+// ContentLoading: a document of the navigation committed. One that is not the runtime's error
+// page replaces the own page, and the navigation's end shows what it committed.
+HRESULT on_content_loading(ViewRecovery& recovery, ICoreWebView2ContentLoadingEventArgs* args);
+
+HRESULT on_navigation_completed(ViewRecovery& recovery,
+                                ICoreWebView2NavigationCompletedEventArgs* args);
+
+// The system reported its network after a change.
+void on_network_changed(ViewRecovery& recovery, bool available);
+
+}  // namespace shell::webview2

@@ -1,0 +1,84 @@
+#include "webview2/webview2.own_pages.hpp"
+
+#include <chrono>
+
+#include "win32/windows.wide_text.hpp"
+
+namespace shell::webview2 {
+namespace {
+
+bool is_data_address(std::string_view uri) {
+  constexpr std::string_view kScheme = "data:";
+  if (uri.size() < kScheme.size())
+    return false;
+  for (std::size_t i = 0; i < kScheme.size(); ++i) {
+    const char c = uri[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kScheme[i])
+      return false;
+  }
+  return true;
+}
+
+// The address the own page stands in for, loaded again.
+void load_own_page_address(ViewRecovery& recovery) {
+  recovery.retry.cancel();
+  if (const auto wide = win32::to_wide(recovery.own_page_address))
+    recovery.webview->Navigate(wide->c_str());
+}
+
+}  // namespace
+
+void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+                   const std::string& address) {
+  const auto wide = win32::to_wide(page);
+  if (!wide)
+    return;
+  // Only the failure page is tried again by itself.
+  if (which != OwnPage::failure)
+    recovery.retry.cancel();
+  recovery.shown = which;
+  recovery.own_page_address = address;
+  recovery.own_page_loading = true;
+  recovery.own_navigation.reset();
+  recovery.webview->NavigateToString(wide->c_str());
+}
+
+void perform_page_action(ViewRecovery& recovery, PageAction action) {
+  ViewRecovery* view = &recovery;
+  recovery.soon.start(std::chrono::milliseconds(0), [view, action] {
+    if (action == PageAction::reload && view->hooks.user_reloaded)
+      view->hooks.user_reloaded(view->crashes);
+    load_own_page_address(*view);
+  });
+}
+
+bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStartingEventArgs* args,
+                         const std::string& uri, UINT64 id) {
+  if (recovery.own_page_loading && is_data_address(uri)) {
+    recovery.own_page_loading = false;
+    recovery.own_navigation = id;
+    return true;
+  }
+  if (!recovery.hooks.page_action)
+    return false;
+  const PageActionVerdict verdict =
+      recovery.hooks.page_action(uri, recovery.shown != OwnPage::none);
+  if (verdict.kind == PageActionVerdict::Kind::not_an_action)
+    return false;
+  args->put_Cancel(TRUE);
+  if (verdict.kind == PageActionVerdict::Kind::perform && verdict.action)
+    perform_page_action(recovery, *verdict.action);
+  return true;
+}
+
+bool is_own_navigation(const ViewRecovery& recovery, UINT64 id) {
+  return recovery.own_navigation == id;
+}
+
+void own_page_left(ViewRecovery& recovery) {
+  recovery.shown = OwnPage::none;
+  recovery.own_navigation.reset();
+  recovery.retry.cancel();
+}
+
+}  // namespace shell::webview2

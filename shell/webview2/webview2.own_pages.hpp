@@ -1,0 +1,34 @@
+// The client's own pages in a WebView2 web view: loaded with NavigateToString (a document of
+// its own, which the runtime navigates to as a data: address), and their buttons caught in
+// NavigationStarting before the navigation policy sees them.
+#pragma once
+
+#include <string>
+
+#include "core/own_pages/page_actions.hpp"
+#include "webview2/webview2.recovery.hpp"
+
+namespace shell::webview2 {
+
+// Shows `page` (a whole document) in place of `address`.
+void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+                   const std::string& address);
+
+// Carries out a button of the own pages after the event handler that caught it: "try again"
+// loads the failed address again (a try of the retry schedule), "reload" loads the address that
+// was shown when the content process ended (a user's reload for the crash policy).
+void perform_page_action(ViewRecovery& recovery, PageAction action);
+
+// What the runtime reports first of every top-level navigation. True when the navigation is the
+// client's own business: its own page loading, or a button, which is cancelled here (and done
+// when it is ours). Anything else is left to the other handlers.
+bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStartingEventArgs* args,
+                         const std::string& uri, UINT64 id);
+
+// Whether a navigation is the own page's, which no other adapter treats as a page's.
+bool is_own_navigation(const ViewRecovery& recovery, UINT64 id);
+
+// A document other than the own page replaced it: its retries stop.
+void own_page_left(ViewRecovery& recovery);
+
+}  // namespace shell::webview2

@@ -1,0 +1,154 @@
+#include "webview2/webview2.recovery.hpp"
+
+#include "webview2/webview2.browser_keys.hpp"
+#include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.crash_recovery.hpp"
+#include "webview2/webview2.load_failures.hpp"
+#include "webview2/webview2.own_pages.hpp"
+#include "webview2/webview2.site_permissions.hpp"
+#include "webview2/webview2.subscription.hpp"
+#include "win32/win32.loading_line.hpp"
+#include "win32/windows.error_text.hpp"
+#include "win32/windows.network_changes.hpp"
+#include "win32/windows.wide_text.hpp"
+
+namespace shell::webview2 {
+namespace {
+
+using StartingHandler = Callback<ICoreWebView2NavigationStartingEventHandler,
+                                 IID_ICoreWebView2NavigationStartingEventHandler, ICoreWebView2*,
+                                 ICoreWebView2NavigationStartingEventArgs*>;
+using ContentLoadingHandler =
+    Callback<ICoreWebView2ContentLoadingEventHandler, IID_ICoreWebView2ContentLoadingEventHandler,
+             ICoreWebView2*, ICoreWebView2ContentLoadingEventArgs*>;
+using CompletedHandler = Callback<ICoreWebView2NavigationCompletedEventHandler,
+                                  IID_ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2*,
+                                  ICoreWebView2NavigationCompletedEventArgs*>;
+using ProcessFailedHandler =
+    Callback<ICoreWebView2ProcessFailedEventHandler, IID_ICoreWebView2ProcessFailedEventHandler,
+             ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs*>;
+using PermissionHandler = Callback<ICoreWebView2PermissionRequestedEventHandler,
+                                   IID_ICoreWebView2PermissionRequestedEventHandler, ICoreWebView2*,
+                                   ICoreWebView2PermissionRequestedEventArgs*>;
+using KeyHandler = Callback<ICoreWebView2AcceleratorKeyPressedEventHandler,
+                            IID_ICoreWebView2AcceleratorKeyPressedEventHandler,
+                            ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs*>;
+
+Error cannot_follow(const char* what, HRESULT result) {
+  return Error{ErrorKind::runtime, std::string("cannot follow the web view's ") + what + ": " +
+                                       win32::hresult_text(result)};
+}
+
+}  // namespace
+
+std::string view_source(ICoreWebView2* webview) {
+  CoTaskString source;
+  if (webview == nullptr || FAILED(webview->get_Source(source.put())))
+    return {};
+  return win32::from_wide_lossy(source.value());
+}
+
+// Members go in reverse order: the handlers first, so that nothing of the runtime calls into
+// what follows while it goes; the open permission requests are denied before the state goes.
+struct Recovery::Parts {
+  Parts(ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks,
+        std::vector<std::string> languages)
+      : view(webview, window, hooks, languages), permissions(window, hooks, std::move(languages)) {}
+
+  HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
+    CoTaskString uri;
+    UINT64 id = 0;
+    if (args == nullptr || FAILED(args->get_Uri(uri.put())) || FAILED(args->get_NavigationId(&id)))
+      return S_OK;
+    const std::string address = win32::from_wide_lossy(uri.value());
+    if (take_own_navigation(view, args, address, id))
+      return S_OK;
+    view.starting[id] = address;
+    if (line)
+      line->show();
+    return S_OK;
+  }
+
+  ViewRecovery view;
+  SitePermissions permissions;
+  std::unique_ptr<win32::LoadingLine> line;
+  std::unique_ptr<win32::NetworkChanges> network;
+  std::vector<Subscription> subscriptions;
+};
+
+Recovery::Recovery(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+Recovery::~Recovery() = default;
+
+std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(
+    ICoreWebView2Controller* controller, ICoreWebView2* webview, HWND window,
+    const backend::WebViewHooks& hooks, std::vector<std::string> languages) {
+  auto parts = std::make_unique<Parts>(webview, window, hooks, std::move(languages));
+  Parts* self = parts.get();
+  // Without a line or the network's changes the rest still works: loads show no progress, and
+  // retries wait for their pause.
+  if (auto line = win32::LoadingLine::create(window))
+    self->line = std::move(*line);
+  if (auto network = win32::NetworkChanges::watch(
+          [self](bool available) { on_network_changed(self->view, available); }))
+    self->network = std::move(*network);
+
+  auto starting = ComPtr<StartingHandler>::adopt(
+      new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+        return self->on_starting(args);
+      }));
+  auto content = ComPtr<ContentLoadingHandler>::adopt(
+      new ContentLoadingHandler([self](ICoreWebView2*, ICoreWebView2ContentLoadingEventArgs* args) {
+        if (self->line)
+          self->line->hide();
+        return on_content_loading(self->view, args);
+      }));
+  auto completed = ComPtr<CompletedHandler>::adopt(
+      new CompletedHandler([self](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* args) {
+        if (self->line)
+          self->line->hide();
+        return on_navigation_completed(self->view, args);
+      }));
+  auto failed = ComPtr<ProcessFailedHandler>::adopt(
+      new ProcessFailedHandler([self](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
+        return on_process_failed(self->view, args, {});
+      }));
+  auto permission = ComPtr<PermissionHandler>::adopt(new PermissionHandler(
+      [self](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* args) {
+        return self->permissions.on_requested(args);
+      }));
+  auto keys = ComPtr<KeyHandler>::adopt(new KeyHandler(
+      [self](ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+        return on_accelerator_key(self->view, args);
+      }));
+
+  std::pair<const char*, std::expected<Subscription, HRESULT>> subscribed[] = {
+      {"navigations", Subscription::add(webview, &ICoreWebView2::add_NavigationStarting,
+                                        &ICoreWebView2::remove_NavigationStarting, starting)},
+      {"documents", Subscription::add(webview, &ICoreWebView2::add_ContentLoading,
+                                      &ICoreWebView2::remove_ContentLoading, content)},
+      {"loads", Subscription::add(webview, &ICoreWebView2::add_NavigationCompleted,
+                                  &ICoreWebView2::remove_NavigationCompleted, completed)},
+      {"processes", Subscription::add(webview, &ICoreWebView2::add_ProcessFailed,
+                                      &ICoreWebView2::remove_ProcessFailed, failed)},
+      {"permission requests",
+       Subscription::add(webview, &ICoreWebView2::add_PermissionRequested,
+                         &ICoreWebView2::remove_PermissionRequested, permission)},
+      {"keys", Subscription::add(controller, &ICoreWebView2Controller::add_AcceleratorKeyPressed,
+                                 &ICoreWebView2Controller::remove_AcceleratorKeyPressed, keys)},
+  };
+  for (auto& [what, subscription] : subscribed) {
+    if (!subscription)
+      return std::unexpected(cannot_follow(what, subscription.error()));
+  }
+  for (auto& [what, subscription] : subscribed)
+    self->subscriptions.push_back(std::move(*subscription));
+  return std::unique_ptr<Recovery>(new Recovery(std::move(parts)));
+}
+
+void Recovery::resize(const RECT& client) {
+  if (parts_->line)
+    parts_->line->place(client);
+}
+
+}  // namespace shell::webview2

@@ -1,0 +1,88 @@
+// What the adapters for a web view's troubles share on WebView2: the end of its processes
+// (webview2.crash_recovery), its failed top-level loads and their retries
+// (webview2.load_failures), the client's own pages that both show instead of the page, with
+// their buttons (webview2.own_pages), the loading line (webview2.loading_line), the browser keys
+// (webview2.browser_keys) and the permission requests (webview2.site_permissions). Recovery
+// starts them all for one web view and stops them with it.
+#pragma once
+
+#include <windows.h>
+
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "backend/webview_hooks.hpp"
+#include "core/crash_recovery/crash_reload_policy.hpp"
+#include "core/error.hpp"
+#include "core/load_failures/retry_schedule.hpp"
+#include "webview2/webview2.com.hpp"
+#include "webview2/webview2.com_ptr.hpp"
+#include "win32/win32.later.hpp"
+
+namespace shell::webview2 {
+
+enum class OwnPage { none, failure, crashed };
+
+// The web view's memory for its troubles. UI thread only, as everything of the runtime.
+struct ViewRecovery {
+  ViewRecovery(ICoreWebView2* view, HWND parent, const backend::WebViewHooks& view_hooks,
+               std::vector<std::string> user_languages)
+      : webview(ComPtr<ICoreWebView2>::share(view)),
+        window(parent),
+        hooks(view_hooks),
+        languages(std::move(user_languages)) {}
+
+  ComPtr<ICoreWebView2> webview;
+  HWND window;                         // the window the web view fills
+  const backend::WebViewHooks& hooks;  // the engine's, which outlive this
+  std::vector<std::string> languages;  // the user's, for the own pages and questions
+  CrashReloadPolicy crashes;
+  RetrySchedule retries;
+  // The own page the view shows (from the moment it was handed to the runtime), and the address
+  // it stands in for: the failed address, or the address that was shown when the content
+  // process ended.
+  OwnPage shown = OwnPage::none;
+  std::string own_page_address;
+  // Handed to the runtime and not yet started as a navigation; then that navigation's id.
+  bool own_page_loading = false;
+  std::optional<UINT64> own_navigation;
+  // The address of each top-level navigation on its way, by id (redirects update it), and the
+  // navigations whose document has committed: what the server sent is shown (an error page of
+  // its own, a page stopped while loading), so their end is no failed load.
+  std::unordered_map<UINT64, std::string> starting;
+  std::unordered_set<UINT64> committed;
+  win32::Later retry;  // the next automatic try of the failed address, while one is armed
+  win32::Later soon;   // a button's or a reload's work, after the event handler that asked
+};
+
+// The address the view shows as the runtime reports it.
+std::string view_source(ICoreWebView2* webview);
+
+class Recovery {
+ public:
+  // Starts every adapter. Call before the navigation adapter subscribes to NavigationStarting:
+  // the own pages' buttons are checked before the navigation policy. `hooks` must outlive this.
+  static std::expected<std::unique_ptr<Recovery>, Error> start(ICoreWebView2Controller* controller,
+                                                               ICoreWebView2* webview, HWND window,
+                                                               const backend::WebViewHooks& hooks,
+                                                               std::vector<std::string> languages);
+  // Requests still waiting for an answer are denied.
+  ~Recovery();
+  Recovery(const Recovery&) = delete;
+  Recovery& operator=(const Recovery&) = delete;
+
+  // The window's client area changed (physical pixels).
+  void resize(const RECT& client);
+
+ private:
+  struct Parts;
+  explicit Recovery(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace shell::webview2
