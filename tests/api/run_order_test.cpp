@@ -2,6 +2,7 @@
 // after the start-up step, whatever platform carries it out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Record {
   std::vector<backend::WebViewHooks> hooks;
   int quits = 0;
   bool destroyed = false;
+  // Runs inside the loop after the start-up, while the application and its context live.
+  std::function<void()> in_loop;
   RecordingPlatform* platform = nullptr;
 };
 
@@ -35,6 +38,8 @@ class RecordingPlatform final : public backend::Platform {
     record_.events.push_back("loop");
     events_ = std::move(events);
     events_.started();
+    if (record_.in_loop)
+      record_.in_loop();
     record_.events.push_back("loop ends");
   }
 
@@ -294,10 +299,6 @@ TEST(WebViewHooks, PageRequestsAreJudgedAgainstTheBackendsLocalOrigin) {
       return std::unexpected(built.error());
     return {};
   });
-  ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
-  ASSERT_EQ(record.hooks.size(), 1u);
-  const backend::WebViewHooks& hooks = record.hooks[0];
-
   struct Case {
     backend::PageRequest request;
     std::string text;
@@ -317,8 +318,13 @@ TEST(WebViewHooks, PageRequestsAreJudgedAgainstTheBackendsLocalOrigin) {
         MessageFault::name_missing},
        refuse_message(MessageFault::name_missing).text},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(hooks.page_request(c.request).text, c.text) << c.request.web_view_url;
+  // The hooks refer to the application's context, which lives as long as the run.
+  record.in_loop = [&] {
+    ASSERT_EQ(record.hooks.size(), 1u);
+    for (const Case& c : cases)
+      EXPECT_EQ(record.hooks[0].page_request(c.request).text, c.text) << c.request.web_view_url;
+  };
+  ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
 }
 
 TEST(WebViewHooks, LocalAnswersCarryTheWindowsOrigin) {
@@ -331,11 +337,14 @@ TEST(WebViewHooks, LocalAnswersCarryTheWindowsOrigin) {
       return std::unexpected(built.error());
     return {};
   });
-  ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
-  ASSERT_EQ(record.hooks.size(), 1u);
   // The context has no pages, so the answer is the not-found one; its origin header still
   // names the window.
-  const LocalAnswer answer = record.hooks[0].local_request("test://local/x");
+  LocalAnswer answer;
+  record.in_loop = [&] {
+    ASSERT_EQ(record.hooks.size(), 1u);
+    answer = record.hooks[0].local_request("test://local/x");
+  };
+  ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
   EXPECT_EQ(answer.status, 500);
   bool found = false;
   for (const HttpHeader& header : answer.headers) {
