@@ -76,13 +76,30 @@ void perform(BrowserKeys& keys, BrowserAction action) {
   }
 }
 
+gboolean act_on_key(BrowserKeys& keys, Key key, GdkModifierType state) {
+  const BrowserAction action =
+      keys.hooks.browser_key(KeyPress{key, modifiers_of(state), /*page_consumed=*/false});
+  perform(keys, action);
+  return action != BrowserAction::none;
+}
+
 gboolean on_key(GtkEventControllerKey* /*controller*/, guint keyval, guint /*keycode*/,
                 GdkModifierType state, gpointer data) {
-  auto* keys = static_cast<BrowserKeys*>(data);
-  const BrowserAction action = keys->hooks.browser_key(
-      KeyPress{key_from_gdk_keyval(keyval), modifiers_of(state), /*page_consumed=*/false});
-  perform(*keys, action);
-  return action != BrowserAction::none;
+  const Key key = key_from_gdk_keyval(keyval);
+  if (key == Key::left || key == Key::right)
+    return FALSE;  // looked up on the way in
+  return act_on_key(*static_cast<BrowserKeys*>(data), key, state);
+}
+
+// The engine takes every arrow key as handled (it scrolls, Alt held or not), so an arrow never
+// comes back from the page: the arrows are looked up before the page sees them, and a page
+// cannot keep Alt+Left and Alt+Right for itself.
+gboolean on_arrow_key(GtkEventControllerKey* /*controller*/, guint keyval, guint /*keycode*/,
+                      GdkModifierType state, gpointer data) {
+  const Key key = key_from_gdk_keyval(keyval);
+  if (key != Key::left && key != Key::right)
+    return FALSE;
+  return act_on_key(*static_cast<BrowserKeys*>(data), key, state);
 }
 
 void on_button(GtkGestureClick* gesture, int /*presses*/, double /*x*/, double /*y*/,
@@ -112,9 +129,11 @@ gboolean on_scroll(GtkEventControllerScroll* controller, double /*dx*/, double d
   return action != BrowserAction::none;
 }
 
-// GTK's inspector opens on Ctrl+Shift+I and Ctrl+Shift+D through this keybinding signal; a
-// handler that reports it handled keeps the default handler, which opens it, from running.
-gboolean on_enable_debugging(GtkWindow* /*window*/, gboolean /*toggle*/, gpointer /*data*/) {
+// GTK's inspector opens on Ctrl+Shift+I and Ctrl+Shift+D through this keybinding signal, in its
+// default handler. The signal has no accumulator, so a handler's answer does not keep the
+// default handler from running: the emission is stopped instead.
+gboolean on_enable_debugging(GtkWindow* window, gboolean /*toggle*/, gpointer /*data*/) {
+  g_signal_stop_emission_by_name(window, "enable-debugging");
   return TRUE;
 }
 
@@ -132,6 +151,10 @@ void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find
   gtk_event_controller_set_propagation_phase(key_controller, GTK_PHASE_BUBBLE);
   g_signal_connect(key_controller, "key-pressed", G_CALLBACK(on_key), keys);
   gtk_widget_add_controller(GTK_WIDGET(window), key_controller);
+  GtkEventController* arrows = gtk_event_controller_key_new();
+  gtk_event_controller_set_propagation_phase(arrows, GTK_PHASE_CAPTURE);
+  g_signal_connect(arrows, "key-pressed", G_CALLBACK(on_arrow_key), keys);
+  gtk_widget_add_controller(GTK_WIDGET(window), arrows);
 
   // The view claims every button and wheel event for itself, so these look first.
   GtkGesture* buttons = gtk_gesture_click_new();

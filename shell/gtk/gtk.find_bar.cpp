@@ -60,6 +60,16 @@ gboolean on_key(GtkEventControllerKey* /*keys*/, guint keyval, guint /*keycode*/
   return FALSE;
 }
 
+void focus_field(GtkWidget* entry, gpointer /*data*/) {
+  gtk_widget_grab_focus(entry);
+  gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+}
+
+void focus_field_once(GtkWidget* entry, gpointer data) {
+  g_signal_handlers_disconnect_by_func(entry, reinterpret_cast<gpointer>(focus_field_once), data);
+  focus_field(entry, data);
+}
+
 }  // namespace
 
 GtkWidget* make_find_bar(WebKitWebView* view) {
@@ -94,8 +104,11 @@ void open_find_bar(GtkWidget* find_bar) {
   if (bar == nullptr)
     return;
   gtk_search_bar_set_search_mode(GTK_SEARCH_BAR(find_bar), TRUE);
-  gtk_widget_grab_focus(bar->entry);
-  gtk_editable_select_region(GTK_EDITABLE(bar->entry), 0, -1);
+  // A field that is still being revealed cannot take the focus yet: it takes it once mapped.
+  if (gtk_widget_get_mapped(bar->entry))
+    focus_field(bar->entry, nullptr);
+  else
+    g_signal_connect(bar->entry, "map", G_CALLBACK(focus_field_once), nullptr);
 }
 
 }  // namespace shell::gtk

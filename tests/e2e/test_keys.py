@@ -1,0 +1,234 @@
+"""The keys a browser user expects, each seen from the page or the window: reloads with and
+without the cache, zoom by keys and by Ctrl+wheel, back and forward by keys and by the mouse's
+extra buttons, find in page, print; a key the page cancelled stays the page's; the toolkit's
+inspector keys open nothing; closing the window asks the page's beforeunload first."""
+
+import contextlib
+import subprocess
+import time
+import unittest
+import urllib.parse
+
+from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, type_text,
+                     wait_until)
+
+# Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
+# changes the width in CSS pixels), the selection (find in page selects the match).
+REPORTING_PAGE = """<!doctype html><html><body style="height:3000px">
+<p>Some text with a needle in it.</p>
+<script>
+const report = (what, extra) => fetch('/report?' + new URLSearchParams(Object.assign(
+    {what, path: location.pathname, width: innerWidth}, extra || {})), {cache: 'no-store'});
+addEventListener('pageshow', e => report('shown', {persisted: e.persisted}));
+addEventListener('resize', () => report('resize'));
+addEventListener('scroll', () => report('scrolled'), {once: true});
+document.addEventListener('selectionchange',
+                          () => report('selection', {text: String(getSelection())}));
+// The first visit of /a goes on to /b by script, as the installation's pages do.
+if (location.pathname === '/a' && !sessionStorage.getItem('went')) {
+  sessionStorage.setItem('went', '1');
+  setTimeout(() => { location.href = '/b'; }, 300);
+}
+// ?keep=KEY: the page handles that key itself and cancels it.
+const kept = new URLSearchParams(location.search).get('keep');
+addEventListener('keydown', e => { if (e.key === kept) { e.preventDefault(); report('kept'); } });
+</script></body></html>"""
+
+BEFOREUNLOAD_PAGE = """<!doctype html><html><body><input id=field autofocus>
+<script>
+addEventListener('pageshow', () => fetch('/report?what=shown&path=/form&width=0'));
+field.addEventListener('input', () => fetch('/typed'), {once: true});
+addEventListener('beforeunload', e => {
+  navigator.sendBeacon('/asked');
+  e.preventDefault();
+  e.returnValue = 'unsaved';
+});
+</script></body></html>"""
+
+WIDTH = 1440
+
+
+def xdotool(display, *args):
+    subprocess.run(["xdotool", *args], env={"DISPLAY": display.name}, check=True, timeout=30)
+
+
+def reports(server, what=None):
+    found = []
+    for request in server.requests():
+        if request.path == "/report":
+            values = dict(urllib.parse.parse_qsl(request.query, keep_blank_values=True))
+            if what is None or values["what"] == what:
+                found.append(values)
+    return found
+
+
+def loads(server, path="/keys"):
+    return [r for r in server.requests() if r.path == path]
+
+
+class Session(contextlib.ExitStack):
+    """One client on a page of reports, with its window focused and the page clicked once."""
+
+    def __init__(self, path="/keys", pages=None):
+        super().__init__()
+        self.path = path
+        self.pages = {"/keys": Page(REPORTING_PAGE), "/a": Page(REPORTING_PAGE),
+                      "/b": Page(REPORTING_PAGE), **(pages or {})}
+
+    def __enter__(self):
+        super().__enter__()
+        try:
+            self.display = self.enter_context(Display())
+            self.server = self.enter_context(Server(self.pages))
+            self.client = self.enter_context(
+                Client(self.display, env={"QIRO_OPS_APP_URL": self.server.url(self.path)}))
+            self.window = self.client.wait_for_window()
+            wait_until(lambda: reports(self.server, "shown"), what="the page")
+            focus(self.display, self.window)
+            click(self.display, self.window, 700, 600)
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def press(self, *keys):
+        press(self.display, *keys)
+
+    def wait_for(self, condition, what):
+        return wait_until(condition, 20, what=what)
+
+
+class Reload(unittest.TestCase):
+    def test_reload_keys_load_again_with_and_without_the_cache(self):
+        with Session() as s:
+            # (keys, the Cache-Control header of the request they make)
+            for keys, cache_control in ((["F5"], None), (["ctrl+r"], None),
+                                        (["ctrl+F5"], "no-cache"), (["shift+F5"], "no-cache"),
+                                        (["ctrl+shift+r"], "no-cache")):
+                with self.subTest(keys=keys):
+                    before = len(loads(s.server))
+                    s.press(*keys)
+                    s.wait_for(lambda: len(loads(s.server)) > before, f"a load after {keys}")
+                    self.assertEqual(loads(s.server)[-1].headers.get("cache-control"),
+                                     cache_control)
+
+    def test_a_key_the_page_cancels_stays_the_pages(self):
+        with Session(path="/keys?keep=F5") as s:
+            before = len(loads(s.server))
+            s.press("F5")
+            s.wait_for(lambda: reports(s.server, "kept"), "the page's own F5")
+            # Ctrl+R is not the page's: it reloads, and the F5 before it did not.
+            s.press("ctrl+r")
+            s.wait_for(lambda: len(loads(s.server)) > before, "the reload by Ctrl+R")
+            self.assertEqual(len(loads(s.server)), before + 1)
+
+
+class Zoom(unittest.TestCase):
+    def test_zoom_keys_and_ctrl_wheel_step_through_the_levels(self):
+        with Session() as s:
+            # (input, the zoom factor after it)
+            steps = ((["ctrl+plus"], 1.1), (["ctrl+equal"], 1.25), (["ctrl+0"], 1.0),
+                     (["ctrl+minus"], 0.9), (["ctrl+KP_Subtract"], 0.8), (["ctrl+KP_0"], 1.0),
+                     ("wheel up", 1.1), ("wheel down", 1.0), ("wheel down", 0.9))
+            for keys, factor in steps:
+                with self.subTest(keys=keys):
+                    if keys in ("wheel up", "wheel down"):
+                        button = "4" if keys == "wheel up" else "5"
+                        xdotool(s.display, "keydown", "ctrl", "click", button, "keyup", "ctrl")
+                    else:
+                        s.press(*keys)
+                    width = round(WIDTH / factor)
+                    s.wait_for(lambda: any(abs(int(r["width"]) - width) <= 1
+                                           for r in reports(s.server)[-1:]),
+                               f"the width at {factor}")
+
+    def test_the_wheel_without_ctrl_scrolls_and_keeps_the_zoom(self):
+        with Session() as s:
+            xdotool(s.display, "click", "5", "click", "5")
+            scrolled = s.wait_for(lambda: reports(s.server, "scrolled"), "the page scrolling")
+            self.assertEqual(int(scrolled[-1]["width"]), WIDTH)
+
+
+class History(unittest.TestCase):
+    def test_back_and_forward_by_keys_and_mouse_buttons(self):
+        with Session(path="/a") as s:
+            s.wait_for(lambda: reports(s.server, "shown")[-1]["path"] == "/b", "the page's own step to /b")
+            for step, expected in (("alt+Left", "/a"), ("alt+Right", "/b"), ("button 8", "/a"),
+                                   ("button 9", "/b"), ("XF86Back", "/a"),
+                                   ("XF86Forward", "/b")):
+                with self.subTest(step=step):
+                    before = len(reports(s.server, "shown"))
+                    if step.startswith("button"):
+                        click(s.display, s.window, 700, 600, int(step.split()[1]))
+                    else:
+                        s.press(step)
+                    s.wait_for(lambda: len(reports(s.server, "shown")) > before and
+                               reports(s.server, "shown")[-1]["path"] == expected,
+                               f"{expected} after {step}")
+
+
+class FindAndPrint(unittest.TestCase):
+    def test_find_in_page_selects_what_is_typed_and_escape_closes_it(self):
+        with Session() as s:
+            s.press("ctrl+f")
+            time.sleep(0.5)  # a user's pace: the bar slides in
+            type_text(s.display, "needle")
+            s.wait_for(lambda: any(r["text"].lower() == "needle"
+                                   for r in reports(s.server, "selection")),
+                       "the match selected")
+            s.press("Escape")
+            # The page has the keys again: F5 reloads.
+            before = len(loads(s.server))
+            s.press("F5")
+            s.wait_for(lambda: len(loads(s.server)) > before, "a reload after the find bar")
+
+    def test_print_opens_the_print_dialog(self):
+        with Session() as s:
+            s.press("ctrl+p")
+            dialogs = s.client.wait_for_top_windows(lambda windows: len(windows) == 2)
+            self.assertIn(s.window.id, [w.id for w in dialogs])
+
+    def test_the_toolkits_inspector_keys_open_nothing(self):
+        with Session() as s:
+            s.display.watch_maps()
+            s.press("ctrl+shift+i")
+            s.press("ctrl+shift+d")
+            # The page still gets the next key, and nothing else has opened by then.
+            before = len(loads(s.server))
+            s.press("F5")
+            s.wait_for(lambda: len(loads(s.server)) > before, "the reload after the keys")
+            self.assertEqual(s.display.mapped_windows(), [])
+            self.assertEqual(len(s.client.top_windows()), 1)
+
+
+class Closing(unittest.TestCase):
+    def test_beforeunload_keeps_the_window_open(self):
+        with Session(path="/form", pages={"/form": Page(BEFOREUNLOAD_PAGE),
+                                                "/asked": Page(""), "/typed": Page("")}) as s:
+            # Typing makes the page one the user has worked with: only such a page may ask.
+            click(s.display, s.window, 20, 12)
+
+            # The first keys right after a load can get lost on the way into the field: type
+            # until the page has seen some.
+            def typed():
+                type_text(s.display, "draft")
+                return any(r.path == "/typed" for r in s.server.requests())
+            wait_until(typed, 20, interval=0.5, what="the typing reaching the page")
+            s.window.close()
+            s.server.wait_for_request(lambda r: r.path == "/asked", timeout=20)
+            # The engine asks the user; the window stays until they answer.
+            time.sleep(2)
+            self.assertTrue(s.client.running())
+            self.assertEqual([w.id for w in s.client.windows()], [s.window.id])
+            # Return takes the engine's default answer, leaving the page: then the window goes.
+            s.press("Return")
+            self.assertEqual(s.client.wait(), 0)
+
+    def test_a_page_without_beforeunload_closes_at_once(self):
+        with Session() as s:
+            s.window.close()
+            self.assertEqual(s.client.wait(), 0)
+
+
+if __name__ == "__main__":
+    e2e_main()
