@@ -148,6 +148,8 @@ std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::Engi
   if (!adapters)
     return std::unexpected(adapters.error());
   adapters_ = std::move(*adapters);
+  if (auto kept = recovery_->keep_own_page_loads(); !kept)
+    return kept;
   return add_page_script();
 }
 

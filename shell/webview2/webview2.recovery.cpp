@@ -146,6 +146,25 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(
   return std::unique_ptr<Recovery>(new Recovery(std::move(parts)));
 }
 
+std::expected<void, Error> Recovery::keep_own_page_loads() {
+  Parts* self = parts_.get();
+  auto handler = ComPtr<StartingHandler>::adopt(
+      new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+        UINT64 id = 0;
+        if (args != nullptr && SUCCEEDED(args->get_NavigationId(&id)) &&
+            is_own_navigation(self->view, id))
+          args->put_Cancel(FALSE);
+        return S_OK;
+      }));
+  auto subscription =
+      Subscription::add(self->view.webview.get(), &ICoreWebView2::add_NavigationStarting,
+                        &ICoreWebView2::remove_NavigationStarting, handler);
+  if (!subscription)
+    return std::unexpected(cannot_follow("own pages", subscription.error()));
+  self->subscriptions.push_back(std::move(*subscription));
+  return {};
+}
+
 void Recovery::resize(const RECT& client) {
   if (parts_->line)
     parts_->line->place(client);

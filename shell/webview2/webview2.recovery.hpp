@@ -76,6 +76,10 @@ class Recovery {
   Recovery(const Recovery&) = delete;
   Recovery& operator=(const Recovery&) = delete;
 
+  // Call after the navigation adapter subscribed: the own page's load is let through whatever
+  // the handlers before decided (the policy turns data: addresses away).
+  std::expected<void, Error> keep_own_page_loads();
+
   // The window's client area changed (physical pixels).
   void resize(const RECT& client);
 

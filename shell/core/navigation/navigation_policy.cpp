@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/own_pages/page_actions.hpp"
 #include "core/page_requests/request_origin.hpp"
 
 namespace shell {
@@ -90,6 +91,10 @@ NavigationVerdict decide_navigation(const url::Url& installation, std::string_vi
                                     const NavigationRequest& request) {
   auto target = url::parse(request.url);
   if (!target)
+    return NavigationVerdict::refuse;
+  // The host of the own pages' buttons exists nowhere: whatever of it reaches the policy (the
+  // adapters catch the buttons before) goes neither to the browser nor into a window.
+  if (target->host && target->host->serialized == kPageActionHost)
     return NavigationVerdict::refuse;
   if (request.target == NavigationTarget::any_frame && is_frame_document(*target))
     return NavigationVerdict::stay;

@@ -164,6 +164,22 @@ TEST(NavigationPolicy, OnlyAllowedSchemesReachTheSystemAndTheRestIsRefused) {
   check_all("https://ops.example.org/", cases);
 }
 
+TEST(NavigationPolicy, TheOwnPagesButtonHostIsRefusedWhoeverAsks) {
+  const Case cases[] = {
+      {"https://qiro-ops.invalid/try-again", Cause::link_click, Target::top_frame, false,
+       Verdict::refuse},
+      {"https://QIRO-OPS.invalid/reload", Cause::link_click, Target::new_window, false,
+       Verdict::refuse},
+      {"http://qiro-ops.invalid/", Cause::script, Target::new_window, true, Verdict::refuse},
+      {"https://qiro-ops.invalid/anything?x", Cause::server_redirect, Target::any_frame, false,
+       Verdict::refuse},
+      // Another host of the reserved domain is just another site.
+      {"https://other.invalid/", Cause::link_click, Target::top_frame, false,
+       Verdict::open_in_browser},
+  };
+  check_all("https://ops.example.org/", cases);
+}
+
 TEST(NavigationPolicy, AFrameOrTheWindowIsJudgedAsTheWindowSaveForAFramesOwnDocuments) {
   const Case cases[] = {
       // What only a frame shows of its own content loads; the window's own document is judged

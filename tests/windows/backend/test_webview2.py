@@ -14,7 +14,9 @@ import pathlib
 import pwd
 import subprocess
 import sys
+import shutil
 import tempfile
+import time
 import unittest
 
 import fake_runtime as fr
@@ -108,18 +110,26 @@ class Machine:
         self.stack.close()
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
-            env=None, runtime=None, timeout=60, close_box=False) -> Run:
+            env=None, runtime=None, timeout=60, close_box=False, drive=None,
+            web_view_version=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
-        window manager would once it is there."""
+        window manager would once it is there; `drive(display)` runs while the client does
+        (dialogs to answer, a window to close); `web_view_version` plays an older runtime."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps)))
+            if web_view_version is not None:
+                play = json.loads((work / fr.PLAY_NAME).read_text(encoding="utf-8"))
+                play["web_view_version"] = web_view_version
+                (work / fr.PLAY_NAME).write_text(json.dumps(play), encoding="utf-8")
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
             try:
+                if drive:
+                    drive(self.display)
                 if close_box:
                     found = xdotool(self.display, "search", "--sync", "--name", "^QIRO ops$")
                     request_close(self.display, found.stdout.split()[0])
@@ -129,6 +139,15 @@ class Machine:
                 process.communicate()
                 raise AssertionError(f"the client did not end within {timeout} s; the double "
                                      f"saw {fr.read_log(work / fr.LOG_NAME).records}")
+            except AssertionError as failure:
+                process.kill()
+                process.communicate()
+                raise AssertionError(f"{failure}; the double saw "
+                                     f"{fr.read_log(work / fr.LOG_NAME).records}") from failure
+            except BaseException:
+                process.kill()
+                process.communicate()
+                raise
             windows = xdotool(self.display, "search", "--name", "QIRO ops").stdout.split()
             return Run(process.returncode, wh.Result(process.returncode, out, err).stderr_text(),
                        fr.read_log(work / fr.LOG_NAME), windows)
@@ -554,6 +573,236 @@ class HeapWarnings(ClientTest):
         self.assertEqual([line for line in run.stderr.splitlines() if ":heap:" in line], [])
         self.assertIsNotNone(run.log.first("steps_done"))
         run.all_given_back(self)
+
+
+
+class Opener:
+    """Stand-ins for the desktop's URL opener early on PATH: Wine's ShellExecuteW hands web
+    addresses to xdg-open and mail addresses to xdg-email (through winebrowser). Each records
+    its arguments, one call a line."""
+
+    def __init__(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-opener-"))
+        self.record = self.folder / "opened.txt"
+        for name in ("xdg-open", "xdg-email"):
+            script = self.folder / name
+            script.write_text(f'#!/bin/sh\nprintf "{name} %s\\n" "$*" >> "{self.record}"\n')
+            script.chmod(0o755)
+
+    def env(self):
+        return {"PATH": f"{self.folder}:{os.environ['PATH']}"}
+
+    def opened(self, expected=0, timeout=30):
+        """The calls so far, once at least `expected` have come (the opener starts later)."""
+        wait_until(lambda: len(self.lines()) >= expected, timeout)
+        return self.lines()
+
+    def lines(self):
+        return self.record.read_text().splitlines() if self.record.exists() else []
+
+    def close(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def wait_until(condition, timeout=30):
+    deadline = time.monotonic() + timeout
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return condition()
+
+
+class OpenerTest(ClientTest):
+    """A machine and a URL opener of its own for all tests of a class."""
+
+    def setUp(self):
+        self.opener = Opener()
+        self.addCleanup(self.opener.close)
+
+    def run_client(self, steps, **kwargs):
+        return self.machine.run(steps=steps, env=self.opener.env(), **kwargs)
+
+
+def navigation(url, user=False, redirected=False, **more):
+    return {"navigation_starting": url, "user": user, "redirected": redirected, **more}
+
+
+def outcomes(run, event="navigation_result"):
+    return [(r["url"], r["cancelled"]) for r in run.log.all(event)]
+
+
+class Navigation(OpenerTest):
+    """Each top-level navigation as the runtime reports it, judged by the policy: the window
+    follows its own site and its sign-in flows, a link to another site goes to the browser and
+    the window stays, mail to the system's handler, other schemes nowhere."""
+
+    def test_the_policys_cases_through_navigation_starting(self):
+        # (navigation, cancelled, what the opener gets)
+        cases = [
+            (navigation(INSTALLATION + "tickets", user=True), False, None),
+            (navigation("https://docs.vendor.example/help", user=True), True,
+             "xdg-open https://docs.vendor.example/help"),
+            # The page text that reaches the browser is one well-formed address.
+            (navigation('https://docs.vendor.example/find?q=a"b<c>', user=True), True,
+             "xdg-open https://docs.vendor.example/find?q=a%22b%3Cc%3E"),
+            # A sign-in flow: the server sends the window to the identity provider, the user
+            # submits its form (reported as the user's own navigation), it sends the window
+            # back; a script moves the window on.
+            (navigation("https://login.idp.example/authorize?client=ops", redirected=True),
+             False, None),
+            (navigation("https://login.idp.example/login", user=True), False, None),
+            (navigation(INSTALLATION + "callback?code=1", redirected=True), False, None),
+            (navigation("https://login.idp.example/again"), False, None),
+            (navigation(INSTALLATION + "home"), False, None),
+            (navigation("mailto:ops@example.org?subject=Hello%20there", user=True), True,
+             "xdg-email mailto:ops@example.org?subject=Hello%20there"),
+            (navigation("mailto:ops@example.org", redirected=True), True, None),
+            (navigation("file:///C:/windows/win.ini", user=True), True, None),
+            (navigation("javascript:alert(1)", user=True), True, None),
+            (navigation("data:text/html,<b>x</b>"), True, None),
+            (navigation("vscode://file/x", user=True), True, None),
+            (navigation("ms-settings:privacy", user=True), True, None),
+        ]
+        run = self.run_client([step for step, _, _ in cases] + [CLOSE])
+        run.clean_exit(self)
+        self.assertEqual(outcomes(run),
+                         [(step["navigation_starting"], cancelled) for step, cancelled, _ in cases])
+        # Where the window is after each: it stays where it was for everything cancelled.
+        sources = [r["source_after"] for r in run.log.all("navigation_result")]
+        self.assertEqual(sources[1], INSTALLATION + "tickets")
+        self.assertEqual(sources[-1], INSTALLATION + "home")
+        expected = [opened for _, _, opened in cases if opened]
+        self.assertEqual(self.opener.opened(len(expected)), expected)
+
+
+class Drops(OpenerTest):
+    """A file dropped on the window: the runtime navigates to its file: URL, which the policy
+    refuses, so the window stays on the installation and nothing is opened."""
+
+    def test_a_dropped_file_leaves_the_window_where_it_is(self):
+        drops = [{"drop_file": "C:\\users\\me\\Desktop\\report.pdf"},
+                 {"drop_file": "C:\\users\\me\\My Files\\run.exe"}]
+        run = self.run_client([navigation(INSTALLATION + "board")] + drops + [CLOSE])
+        run.clean_exit(self)
+        dropped = [r for r in run.log.all("navigation_result") if r["dropped"]]
+        self.assertEqual([(r["url"], r["cancelled"], r["source_after"]) for r in dropped], [
+            ("file:///C:/users/me/Desktop/report.pdf", True, INSTALLATION + "board"),
+            ("file:///C:/users/me/My%20Files/run.exe", True, INSTALLATION + "board")])
+        time.sleep(1)
+        self.assertEqual(self.opener.lines(), [])
+
+
+SIGN_IN = "https://login.idp.example/popup?client=ops"
+POPUP_FEATURES = {"width": 480, "height": 640, "menubar": False, "toolbar": False,
+                  "status": False}
+
+
+def new_window(url, user=True, features=None, name="popup", **more):
+    return {"new_window": url, "user": user, "features": features or {}, "name": name, **more}
+
+
+class NewWindows(OpenerTest):
+    """A script's sign-in pop-up becomes a window of the client with its own controller in the
+    same environment, given to the page as its new window; the page closes it. Other new
+    windows go to the browser or the system, or open nowhere."""
+
+    def test_a_sign_in_pop_up_opens_works_and_is_closed_by_its_page(self):
+        steps = [
+            new_window(SIGN_IN, features=POPUP_FEATURES, name="signin"),
+            {"count_windows": "QIRO ops"},
+            # The pop-up has the hooks of the window: the policy, the local origin, requests.
+            navigation("https://login.idp.example/login", user=True, view="signin"),
+            navigation("https://docs.vendor.example/terms", user=True, view="signin"),
+            {"local_request": LOCAL + "/app.js", "view": "signin"},
+            {"top_message": envelope(7, '{"name":"anything"}'), "source": SIGN_IN,
+             "view": "signin"},
+            navigation(INSTALLATION + "signed-in?code=1", redirected=True, view="signin"),
+            {"window_close_requested": "signin"},
+            {"count_windows": "QIRO ops"},
+            CLOSE,
+        ]
+        run = self.run_client(steps)
+        run.clean_exit(self)
+        given = run.log.first("new_window_given")
+        self.assertEqual({key: given[key] for key in [
+            "ours", "same_environment", "navigated_before", "owned_by_opener_window",
+            "parent_title", "parent_client_width", "parent_client_height", "dev_tools",
+            "host_objects", "filters_before", "scripts_before"]},
+            {"ours": True, "same_environment": True, "navigated_before": False,
+             "owned_by_opener_window": True, "parent_title": "QIRO ops",
+             "parent_client_width": 480, "parent_client_height": 640, "dev_tools": False,
+             "host_objects": False, "filters_before": 0, "scripts_before": 0})
+        result = run.log.first("new_window_result")
+        self.assertEqual({key: result[key] for key in [
+            "handled", "deferred", "completed_on_caller_thread", "new_window_given",
+            "filters_after", "scripts_after"]},
+            {"handled": True, "deferred": True, "completed_on_caller_thread": True,
+             "new_window_given": True, "filters_after": 1, "scripts_after": 1})
+        self.assertEqual(len(run.log.all("create_controller")), 2)
+        self.assertEqual([r["count"] for r in run.log.all("windows")], [2, 1])
+        popup = [(r["url"], r["cancelled"]) for r in run.log.all("navigation_result")
+                 if r["view"] == "signin"]
+        self.assertEqual(popup, [(SIGN_IN, False), ("https://login.idp.example/login", False),
+                                 ("https://docs.vendor.example/terms", True),
+                                 (INSTALLATION + "signed-in?code=1", False)])
+        self.assertEqual(self.opener.opened(1), ["xdg-open https://docs.vendor.example/terms"])
+        self.assertEqual([r["url"] for r in run.log.all("local_response")], [LOCAL + "/app.js"])
+        self.assertEqual([(r["view"], r["message"]["id"]) for r in run.log.replies()],
+                         [("signin", 7)])
+        self.assertEqual(run.log.first("window_close_requested")["handlers"], 1)
+        self.assertEqual(len(run.log.all("controller_closed")), 2)
+
+    def test_new_windows_that_are_no_pop_ups_of_the_client(self):
+        # (request, opener call)
+        cases = [
+            (new_window("https://docs.vendor.example/guide"), "xdg-open https://docs.vendor.example/guide"),
+            (new_window("https://docs.vendor.example/timer", user=False),
+             "xdg-open https://docs.vendor.example/timer"),
+            (new_window("mailto:ops@example.org"), "xdg-email mailto:ops@example.org"),
+            (new_window("file:///C:/windows/win.ini"), None),
+            (new_window("about:blank"), None),
+            (new_window("javascript:alert(1)", features=POPUP_FEATURES), None),
+        ]
+        run = self.run_client([step for step, _ in cases] + [CLOSE])
+        run.clean_exit(self)
+        results = run.log.all("new_window_result")
+        self.assertEqual([(r["url"], r["handled"], r["new_window_given"]) for r in results],
+                         [(step["new_window"], True, False) for step, _ in cases])
+        self.assertEqual(run.log.all("new_window_given"), [])
+        self.assertEqual(len(run.log.all("create_controller")), 1)
+        expected = [opened for _, opened in cases if opened]
+        self.assertEqual(self.opener.opened(len(expected)), expected)
+
+    def test_closing_the_main_window_with_pop_ups_open_ends_the_client(self):
+        steps = [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin"),
+                 # A link of the site in a new window from inside the pop-up: one more window
+                 # of the client, which belongs to the pop-up.
+                 new_window(INSTALLATION + "report", name="report", view="signin"),
+                 {"count_windows": "QIRO ops"},
+                 CLOSE]
+        run = self.run_client(steps)
+        run.clean_exit(self)
+        owned = [r["owned_by_opener_window"] for r in run.log.all("new_window_given")]
+        self.assertEqual(owned, [True, True])
+        self.assertEqual(run.log.first("windows")["count"], 3)
+        self.assertEqual(len(run.log.all("controller_closed")), 3)
+        self.assertEqual(run.windows_left, [])
+
+    def test_the_close_box_of_a_pop_up_closes_only_the_pop_up(self):
+        def close_the_pop_up(display):
+            self.assertTrue(wait_until(lambda: len(xdotool(
+                display, "search", "--name", "^QIRO ops$").stdout.split()) == 2))
+            windows = xdotool(display, "search", "--name", "^QIRO ops$").stdout.split()
+            # The newest window is the pop-up.
+            request_close(display, windows[-1])
+            self.assertTrue(wait_until(lambda: len(xdotool(
+                display, "search", "--name", "^QIRO ops$").stdout.split()) == 1))
+            request_close(display, xdotool(display, "search", "--name",
+                                           "^QIRO ops$").stdout.split()[0])
+
+        run = self.run_client([new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")],
+                              drive=close_the_pop_up)
+        run.clean_exit(self)
+        self.assertEqual(len(run.log.all("controller_closed")), 2)
 
 
 if __name__ == "__main__":

@@ -99,6 +99,9 @@ std::expected<Play, std::string> read_play_file() {
   }
   result.environment = *environment;
   result.controller = *controller;
+  if (const auto version = integer_field(*play, "web_view_version")) {
+    result.web_view_version = static_cast<int>(*version);
+  }
   if (const text::JsonValue* steps = field(*play, "steps")) {
     const auto* list = std::get_if<text::JsonArray>(&steps->data);
     if (list == nullptr) {

@@ -6,7 +6,9 @@
 #include "caller_thread.hpp"
 #include "com_strings.hpp"
 #include "json_lines_log.hpp"
+#include "play_page_events.hpp"
 #include "resource_request.hpp"
+#include "view_registry.hpp"
 #include "web_view.hpp"
 
 namespace fake_webview2 {
@@ -37,19 +39,15 @@ std::string step_kind(const text::JsonObject& step) {
       return std::string(kind);
     }
   }
+  for (const auto& [field, value] : step) {
+    if (is_page_event_step(field)) {
+      return field;
+    }
+  }
   return step.contains("title") ? "title" : "unknown";
 }
 
 void run_next_step();
-
-void step_finished() {
-  Player& state = player();
-  if (state.next == state.play.steps.size()) {
-    Record("steps_done").write();
-    return;
-  }
-  post_later(run_next_step);
-}
 
 std::wstring window_title(HWND window) {
   wchar_t title[512] = {};
@@ -131,6 +129,9 @@ void move_parent(HWND parent, std::pair<int, int> to) {
 
 bool run_step(WebView& view, const std::string& kind, const text::JsonObject& step) {
   HWND parent = view.parent();
+  if (is_page_event_step(kind)) {
+    return run_page_event_step(view, kind, step);
+  }
   if (kind == "local_request") {
     return local_request(view, step);
   }
@@ -182,12 +183,31 @@ void run_next_step() {
   const text::JsonObject& step = state.play.steps[index];
   const std::string kind = step_kind(step);
   Record("step").number("index", static_cast<std::int64_t>(index)).text("kind", kind).write();
-  if (run_step(*view.get(), kind, step)) {
+  // A step may play on another web view than the first, by its name.
+  Ref<WebView> target = view;
+  if (const auto name = string_field(step, "view")) {
+    target = Ref<WebView>(named_view(*name));
+    if (!target) {
+      Record("view_missing").text("name", *name).write();
+      step_finished();
+      return;
+    }
+  }
+  if (run_step(*target.get(), kind, step)) {
     step_finished();
   }
 }
 
 }  // namespace
+
+void step_finished() {
+  Player& state = player();
+  if (state.next == state.play.steps.size()) {
+    Record("steps_done").write();
+    return;
+  }
+  post_later(run_next_step);
+}
 
 void set_play(Play play) {
   player().play = std::move(play);

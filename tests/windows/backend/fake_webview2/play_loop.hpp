@@ -20,4 +20,7 @@ void web_view_gone(WebView* view);
 void script_completion_posted();
 void script_completion_ran();
 
+// Ends a step that said it ends later by itself, and posts the next.
+void step_finished();
+
 }  // namespace fake_webview2

@@ -5,16 +5,26 @@
 #include "environment.hpp"
 #include "json_lines_log.hpp"
 #include "play_loop.hpp"
+#include "view_registry.hpp"
 #include "web_message.hpp"
 
 namespace fake_webview2 {
 
 WebView::WebView(Environment* environment, HWND parent)
-    : parent_(parent), environment_(environment), settings_(make<Settings>()) {}
+    : parent_(parent), environment_(environment), settings_(make<Settings>()) {
+  register_view(this);
+}
 
 WebView::~WebView() {
+  unregister_view(this);
   web_view_gone(this);
   close();
+}
+
+void WebView::navigate_as_new_window(std::wstring uri) {
+  Record("new_window_navigated").text("url", to_utf8(uri)).write();
+  source_ = std::move(uri);
+  navigated_ = true;
 }
 
 void WebView::close() {
@@ -156,7 +166,11 @@ HRESULT WebView::PostWebMessageAsJson(LPCWSTR json) {
   if (json == nullptr) {
     return E_INVALIDARG;
   }
-  Record("post_web_message").text("target", "top").text("json", json).write();
+  Record("post_web_message")
+      .text("target", "top")
+      .text("json", json)
+      .text("view", name_of(this))
+      .write();
   return S_OK;
 }
 

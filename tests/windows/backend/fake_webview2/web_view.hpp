@@ -1,5 +1,7 @@
-// The web view (ICoreWebView2 up to ICoreWebView2_4): navigation, scripts, settings, web
-// messages, resource filters and frames. It loads nothing; the play loop raises its events.
+// The web view (ICoreWebView2 up to ICoreWebView2_11; the slots of _5 to _11 are in
+// web_view_newer.cpp): navigation, scripts, settings, web messages, resource filters, frames and
+// context menus. It loads nothing; the play loop raises its events. A play file's
+// "web_view_version" below 11 makes it a runtime without the newer interfaces.
 #pragma once
 
 #include <string>
@@ -19,14 +21,19 @@ using namespace shell::webview2;
 
 class Environment;
 
-class WebView final : public ComObject<WebView, ICoreWebView2_4> {
+class WebView final : public ComObject<WebView, ICoreWebView2_11> {
  public:
   static constexpr const char* kName = "WebView";
-  static constexpr const IID* kInterfaces[] = {&IID_ICoreWebView2, &IID_ICoreWebView2_2,
-                                               &IID_ICoreWebView2_3, &IID_ICoreWebView2_4};
+  static constexpr const IID* kInterfaces[] = {
+      &IID_ICoreWebView2,   &IID_ICoreWebView2_2,  &IID_ICoreWebView2_3, &IID_ICoreWebView2_4,
+      &IID_ICoreWebView2_5, &IID_ICoreWebView2_6,  &IID_ICoreWebView2_7, &IID_ICoreWebView2_8,
+      &IID_ICoreWebView2_9, &IID_ICoreWebView2_10, &IID_ICoreWebView2_11};
 
   WebView(Environment* environment, HWND parent);
   ~WebView();
+
+  // The interfaces above, up to the play file's version.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
 
   // ICoreWebView2
   HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** settings) override;
@@ -144,6 +151,48 @@ class WebView final : public ComObject<WebView, ICoreWebView2_4> {
                                                  EventRegistrationToken* token) override;
   HRESULT STDMETHODCALLTYPE remove_DownloadStarting(EventRegistrationToken token) override;
 
+  // ICoreWebView2_5 to ICoreWebView2_11 (web_view_newer.cpp)
+  HRESULT STDMETHODCALLTYPE add_ClientCertificateRequested(IUnknown* handler,
+                                                           EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_ClientCertificateRequested(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE OpenTaskManagerWindow() override;
+  HRESULT STDMETHODCALLTYPE PrintToPdf(LPCWSTR path, IUnknown* settings,
+                                       IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE add_IsMutedChanged(IUnknown* handler,
+                                               EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE remove_IsMutedChanged(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE get_IsMuted(BOOL* value) override;
+  HRESULT STDMETHODCALLTYPE put_IsMuted(BOOL value) override;
+  HRESULT STDMETHODCALLTYPE
+  add_IsDocumentPlayingAudioChanged(IUnknown* handler, EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_IsDocumentPlayingAudioChanged(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE get_IsDocumentPlayingAudio(BOOL* value) override;
+  HRESULT STDMETHODCALLTYPE
+  add_IsDefaultDownloadDialogOpenChanged(IUnknown* handler, EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_IsDefaultDownloadDialogOpenChanged(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE get_IsDefaultDownloadDialogOpen(BOOL* value) override;
+  HRESULT STDMETHODCALLTYPE OpenDefaultDownloadDialog() override;
+  HRESULT STDMETHODCALLTYPE CloseDefaultDownloadDialog() override;
+  HRESULT STDMETHODCALLTYPE get_DefaultDownloadDialogCornerAlignment(int* value) override;
+  HRESULT STDMETHODCALLTYPE put_DefaultDownloadDialogCornerAlignment(int value) override;
+  HRESULT STDMETHODCALLTYPE get_DefaultDownloadDialogMargin(POINT* value) override;
+  HRESULT STDMETHODCALLTYPE put_DefaultDownloadDialogMargin(POINT value) override;
+  HRESULT STDMETHODCALLTYPE
+  add_BasicAuthenticationRequested(IUnknown* handler, EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_BasicAuthenticationRequested(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE CallDevToolsProtocolMethodForSession(LPCWSTR session_id,
+                                                                 LPCWSTR method_name,
+                                                                 LPCWSTR parameters_as_json,
+                                                                 IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE
+  add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* handler,
+                           EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE remove_ContextMenuRequested(EventRegistrationToken token) override;
+
   // For the play loop.
   HWND parent() const { return parent_; }
   bool closed() const { return closed_; }
@@ -154,6 +203,20 @@ class WebView final : public ComObject<WebView, ICoreWebView2_4> {
   Frame* find_frame(const std::string& name) const;
   void destroy_frame(const std::string& name);
   void set_document_title(std::wstring title) { document_title_ = std::move(title); }
+  // The handlers of `event`, for the steps of page events (play_page_events.cpp), which know
+  // each event's handler interface.
+  std::vector<Ref<IUnknown>> handlers(std::string_view event) const { return events_.of(event); }
+  Environment* environment() const { return environment_.get(); }
+  Settings* settings() const { return settings_.get(); }
+  bool navigated() const { return navigated_; }
+  std::size_t filter_count() const { return filters_.size(); }
+  int scripts_added() const { return scripts_added_; }
+  const std::wstring& source() const { return source_; }
+  // The document at `uri` is now the web view's (a navigation that went on).
+  void commit(std::wstring uri) { source_ = std::move(uri); }
+  // The runtime navigates a web view given as a new window itself, once the request is
+  // answered; the play loop does so here.
+  void navigate_as_new_window(std::wstring uri);
 
   // The controller was closed: every handler is let go and no event is raised again.
   void close();

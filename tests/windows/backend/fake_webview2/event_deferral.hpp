@@ -1,0 +1,51 @@
+// The deferral of an event whose handlers may answer later (NewWindowRequested,
+// DownloadStarting): the event's args hand it out, and the play loop learns when it has been
+// completed, and on which thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "com_object.hpp"
+#include "webview2/webview2.com.hpp"
+
+namespace fake_webview2 {
+
+using namespace shell::webview2;
+
+// What the args and their deferral share.
+struct DeferralState {
+  bool taken = false;
+  bool completed = false;
+  bool completed_on_caller_thread = false;
+  std::function<void()> when_completed;  // posted to the caller thread on Complete
+};
+
+class EventDeferral final : public ComObject<EventDeferral, ICoreWebView2Deferral> {
+ public:
+  static constexpr const char* kName = "EventDeferral";
+  static constexpr const IID* kInterfaces[] = {&IID_ICoreWebView2Deferral};
+
+  explicit EventDeferral(std::shared_ptr<DeferralState> state) : state_(std::move(state)) {}
+
+  HRESULT STDMETHODCALLTYPE Complete() override;
+
+ private:
+  std::shared_ptr<DeferralState> state_;
+};
+
+// For the args: GetDeferral, and what the play loop asks afterwards.
+class Deferrable {
+ public:
+  HRESULT get_deferral(ICoreWebView2Deferral** deferral);
+  bool deferred() const { return state_->taken; }
+  bool completed() const { return state_->completed; }
+  bool completed_on_caller_thread() const { return state_->completed_on_caller_thread; }
+  // Set before the handlers run, so that a deferral completed inside one is seen too.
+  void when_completed(std::function<void()> next) { state_->when_completed = std::move(next); }
+
+ private:
+  std::shared_ptr<DeferralState> state_ = std::make_shared<DeferralState>();
+};
+
+}  // namespace fake_webview2
