@@ -14,11 +14,12 @@ import socket
 import ssl
 import subprocess
 import tempfile
+import time
 import unittest
 import urllib.parse
 
-from harness import (Client, Display, Page, Server, e2e_main, engine_processes, page_text, press,
-                     screenshot, wait_until)
+from harness import (Client, Display, Page, Server, click, e2e_main, engine_processes, page_text,
+                     press, screenshot, wait_until)
 
 # The window's own size, so that a screenshot is the window.
 SCREEN = (1440, 960)
@@ -29,9 +30,12 @@ fetch('/seen?' + new URLSearchParams({cookies: document.cookie}));
 </script></body></html>"""
 
 
-def keep_screenshot(display, name):
+def keep_screenshot(display, window, name):
     folder = os.environ.get("QIRO_E2E_SCREENSHOTS")
     if folder:
+        # A click on the empty part of the page drops the selection that reading it left.
+        click(display, window, SCREEN[0] - 20, SCREEN[1] - 20)
+        time.sleep(0.5)
         pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
         screenshot(display, pathlib.Path(folder) / name)
 
@@ -88,7 +92,7 @@ class ContentProcess(unittest.TestCase):
             self.assertIn(server.url("/app"), text)
             self.assertIn("Your sign-in and everything the client has stored are kept.", text)
             self.assertIn("Reload the page", text)
-            keep_screenshot(display, "crashed-page.png")
+            keep_screenshot(display, window, "crashed-page.png")
             self.assertEqual(count(server, "/seen"), seen)
             # The button (the page's one link) brings the page back, and the count starts again.
             press(display, "Tab", "Return")
@@ -112,7 +116,7 @@ class LoadFailures(unittest.TestCase):
                           "be opened.", "Try again", "The client tries again by itself in",
                           "Engine error code: g-io-error-quark 39"):
                 self.assertIn(words, text)
-            keep_screenshot(display, "failure-refused.png")
+            keep_screenshot(display, window, "failure-refused.png")
             # The pauses are 2 s, then 4 s: a server that starts now is found by a try.
             with Server({"/app": Page(APP_PAGE)}, port=port) as server:
                 server.wait_for_request(lambda r: r.path == "/seen", timeout=20)
@@ -167,7 +171,7 @@ class LoadFailures(unittest.TestCase):
                 self.assertIn("certificate authority in the system's trust store", text)
                 for offer in ("anyway", "Accept", "Proceed", "Continue"):
                     self.assertNotIn(offer, text)
-                keep_screenshot(display, "failure-certificate.png")
+                keep_screenshot(display, window, "failure-certificate.png")
                 # The handshake never got as far as a request.
                 self.assertEqual(server.requests(), [])
 
