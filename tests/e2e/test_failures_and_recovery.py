@@ -164,7 +164,7 @@ class LoadFailures(unittest.TestCase):
                     Client(display, env={"QIRO_OPS_APP_URL": server.url("/app")}) as client:
                 window = client.wait_for_window()
                 text = wait_for_text(display, window, "Certificate not trusted")
-                self.assertIn(f"The connection to 127.0.0.1 is not secure", text)
+                self.assertIn("The connection to 127.0.0.1 is not secure", text)
                 self.assertIn(server.url("/app"), text)
                 self.assertIn("Example Internal CA", text)
                 self.assertIn(fingerprint, text)

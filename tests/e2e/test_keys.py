@@ -152,7 +152,8 @@ class Zoom(unittest.TestCase):
 class History(unittest.TestCase):
     def test_back_and_forward_by_keys_and_mouse_buttons(self):
         with Session(path="/a") as s:
-            s.wait_for(lambda: reports(s.server, "shown")[-1]["path"] == "/b", "the page's own step to /b")
+            s.wait_for(lambda: reports(s.server, "shown")[-1]["path"] == "/b",
+                       "the page's own step to /b")
             for step, expected in (("alt+Left", "/a"), ("alt+Right", "/b"), ("button 8", "/a"),
                                    ("button 9", "/b"), ("XF86Back", "/a"),
                                    ("XF86Forward", "/b")):
