@@ -103,12 +103,13 @@ text)``, ``focus(display, window)``
 ``drop_files(display, window, x, y, paths, timeout=10)``
     Drags files from outside onto ``window`` and drops them at (x, y) by XDND (version 5),
     as a file manager does: a source window of its own owns ``XdndSelection`` and offers
-    ``text/uri-list``; it moves on the spot until the target accepts, then drops. Returns
-    whether the drop was accepted and whether the target read the list.
+    ``text/uri-list``; it moves in from the left in a few steps, then stays on the point until
+    the target accepts, and drops. Returns whether the drop was accepted and whether the
+    target read the list.
 
 ``Window``
-    ``.id``; ``.override_redirect()``; ``.title()`` (``_NET_WM_NAME``, else ``WM_NAME``); ``.size()`` -> (width,
-    height) of the X window; ``.min_size()`` -> (width, height) from ``WM_NORMAL_HINTS`` or
+    ``.id``; ``.override_redirect()``; ``.title()`` (``_NET_WM_NAME``, else ``WM_NAME``);
+    ``.size()`` -> (width, height) of the X window; ``.min_size()`` -> (width, height) from ``WM_NORMAL_HINTS`` or
     None; ``.max_size()`` likewise; ``.hints()`` the raw hints; ``.pid()``; ``.wm_class()``;
     ``.close()`` sends a ``WM_PROTOCOLS``/``WM_DELETE_WINDOW`` client message and makes a
     round trip (``XSync``) so the request is not lost.
@@ -727,8 +728,16 @@ def _drop(d, target_id, x, y, paths, timeout):
         target.send_event(message, event_mask=Xlib.X.NoEventMask)
         d.flush()
 
+    # Like a hand, the drag comes in from the left and moves a few times before it is let go:
+    # the target asks its page on every move and answers each with a status.
+    moves = [point - ((12 - 4 * step) << 16) for step in range(4)]
+
+    def move():
+        send("XdndPosition", [source.id, 0, moves[0] if len(moves) == 1 else moves.pop(0),
+                              when, atom("XdndActionCopy")])
+
     send("XdndEnter", [source.id, version << 24, uri_list])
-    send("XdndPosition", [source.id, 0, point, when, atom("XdndActionCopy")])
+    move()
     dropped = served = False
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -739,13 +748,12 @@ def _drop(d, target_id, x, y, paths, timeout):
         if event.type == Xlib.X.ClientMessage and event.client_type == atom("XdndStatus"):
             if dropped:
                 continue
-            if event.data[1][1] & 1:
+            time.sleep(0.05)
+            if event.data[1][1] & 1 and len(moves) == 1:
                 send("XdndDrop", [source.id, 0, when])
                 dropped = True
             else:
-                # The target answers a drag once it has asked its page: move on the spot.
-                time.sleep(0.05)
-                send("XdndPosition", [source.id, 0, point, when, atom("XdndActionCopy")])
+                move()
         elif event.type == Xlib.X.SelectionRequest:
             requestor = event.requestor
             answered = event.property or event.target
