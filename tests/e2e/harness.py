@@ -109,10 +109,10 @@ text)``, ``focus(display, window)``
 
 ``Window``
     ``.id``; ``.override_redirect()``; ``.title()`` (``_NET_WM_NAME``, else ``WM_NAME``);
-    ``.size()`` -> (width, height) of the X window; ``.min_size()`` -> (width, height) from ``WM_NORMAL_HINTS`` or
-    None; ``.max_size()`` likewise; ``.hints()`` the raw hints; ``.pid()``; ``.wm_class()``;
-    ``.close()`` sends a ``WM_PROTOCOLS``/``WM_DELETE_WINDOW`` client message and makes a
-    round trip (``XSync``) so the request is not lost.
+    ``.size()`` -> (width, height) of the X window; ``.min_size()`` -> (width, height) from
+    ``WM_NORMAL_HINTS`` or None; ``.max_size()`` likewise; ``.hints()`` the raw hints;
+    ``.pid()``; ``.wm_class()``; ``.close()`` sends a ``WM_PROTOCOLS``/``WM_DELETE_WINDOW``
+    client message and makes a round trip (``XSync``) so the request is not lost.
 
 ``wait_until(condition, timeout, interval=0.05, what="condition")``
     Polls ``condition()`` until it returns something true and returns that; raises

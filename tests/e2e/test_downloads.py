@@ -1,8 +1,8 @@
 """Downloads in the running client: every download asks where to save in GTK's save dialog,
 opened in the user's download folder with a free, safe name; an existing file is replaced only
 when the user confirms that in the dialog, and never by a download that fails; cancelling
-cancels and leaves nothing; the end is reported in a small dialog. The dialogs are driven with the keyboard
-(xdotool) the way a user would."""
+cancels and leaves nothing; the end is reported in a small dialog. The dialogs are driven with
+the keyboard (xdotool) the way a user would."""
 
 import threading
 import time

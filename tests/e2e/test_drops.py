@@ -28,8 +28,8 @@ zone.addEventListener("dragenter", e => e.preventDefault());
 zone.addEventListener("dragover", e => e.preventDefault());
 zone.addEventListener("drop", async e => {
   e.preventDefault();
-  const files = await Promise.all([...e.dataTransfer.files].map(async f => ({name: f.name,
-                                                                            text: await f.text()})));
+  const files = await Promise.all([...e.dataTransfer.files].map(
+      async f => ({name: f.name, text: await f.text()})));
   post("/zone", {types: [...e.dataTransfer.types], files});
 });
 document.getElementById("report").addEventListener("click", () => post("/still-here",

@@ -43,6 +43,10 @@ def block_y(index):
     return 30 + 60 * index
 
 
+def compact_json(value):
+    return json.dumps(value, separators=(",", ":")).encode()
+
+
 def posted(server, path, timeout=30):
     request = server.wait_for_request(lambda r: r.method == "POST" and r.path == path, timeout)
     return json.loads(request.body)
@@ -135,7 +139,7 @@ class Links(unittest.TestCase):
                                   if r.path != "/left"],
                                  [("GET", "/", b""), ("GET", "/start", b""),
                                   ("POST", "/callback", b"code=xyz"),
-                                  ("POST", "/arrived", json.dumps({"href": back}, separators=(",", ":")).encode())])
+                                  ("POST", "/arrived", compact_json({"href": back}))])
                 self.assertEqual(opener.calls(), [])
                 self.assertEqual(len(client.top_windows()), 1)
                 window.close()
