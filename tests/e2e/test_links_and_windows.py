@@ -13,7 +13,8 @@ import json
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, UrlOpener, click, e2e_main, wait_until)
+from harness import (Client, Display, Page, Server, UrlOpener, click, e2e_main, focus, press,
+                     wait_until)
 
 # Each entry is a block 60 pixels high, so the n-th one is clicked at y = 30 + 60 * n.
 BLOCK_STYLE = ("<style>body{margin:0;font:16px sans-serif} .b{display:block;height:59px;"
@@ -142,6 +143,43 @@ class Links(unittest.TestCase):
                                   ("POST", "/arrived", compact_json({"href": back}))])
                 self.assertEqual(opener.calls(), [])
                 self.assertEqual(len(client.top_windows()), 1)
+                window.close()
+                self.assertEqual(client.wait(), 0)
+
+
+    def test_the_context_menu_offers_only_entries_that_take_the_same_roads(self):
+        with Display() as display, Server() as other, Server() as installation:
+            installation.pages["/"] = Page(blocks(
+                [f'<a class=b href="{other.url("/manual.pdf")}">manual</a>', REPORT_BUTTON]))
+            client = Client(display, env={"QIRO_OPS_APP_URL": installation.url("/")})
+            opener = UrlOpener(client)
+            with client:
+                window = client.wait_for_window()
+                installation.wait_for_request(lambda r: r.path == "/")
+                # A link's menu: "Open Link" first (the policy sends another site to the
+                # browser), then "Download Linked File" (the save dialog); "Open Link in New
+                # Window" is not offered, so it is not the second entry.
+                click(display, window, 400, block_y(0), button=3)
+                time.sleep(0.7)
+                press(display, "Return")
+                self.assertEqual(opener.wait_for_calls(1), [[other.url("/manual.pdf")]])
+                click(display, window, 400, block_y(0), button=3)
+                time.sleep(0.7)
+                press(display, "Down", "Return")
+                found = client.wait_for_top_windows(
+                    lambda ws: any(w.title() == "Save Download" for w in ws))
+                dialog = next(w for w in found if w.title() == "Save Download")
+                focus(display, dialog)
+                time.sleep(0.5)
+                press(display, "Escape")
+                client.wait_for_top_windows(lambda ws: [w.id for w in ws] == [window.id])
+                # The same document is there (right clicks are no clicks).
+                click(display, window, 400, block_y(1))
+                self.assertEqual(posted(installation, "/still-here"),
+                                 {"href": installation.url("/"), "clicks": 1})
+                self.assertEqual(opener.calls(), [[other.url("/manual.pdf")]])
+                # Only the download the user asked for reached the other site.
+                self.assertEqual([r.path for r in other.requests()], ["/manual.pdf"])
                 window.close()
                 self.assertEqual(client.wait(), 0)
 
