@@ -109,9 +109,11 @@ NavigationVerdict decide_navigation(const url::Url& installation, std::string_vi
     return NavigationVerdict::stay;
   }
   if (is_system_scheme(target->scheme)) {
-    // A server has no business sending the user into a mail program.
-    return request.cause == NavigationCause::server_redirect ? NavigationVerdict::refuse
-                                                             : NavigationVerdict::hand_to_system;
+    // Only the user's own click (or form) opens a program of theirs: a server's redirect or a
+    // script without the user's gesture has no business starting a mail program or a call.
+    const bool users_step = request.cause == NavigationCause::link_click ||
+                            request.cause == NavigationCause::form_submission;
+    return users_step ? NavigationVerdict::hand_to_system : NavigationVerdict::refuse;
   }
   if (!is_web_scheme(target->scheme))
     return NavigationVerdict::refuse;

@@ -143,7 +143,11 @@ TEST(NavigationPolicy, OnlyAllowedSchemesReachTheSystemAndTheRestIsRefused) {
       {"mailto:ops@example.org", Cause::link_click, Target::top_frame, false,
        Verdict::hand_to_system},
       {"tel:+4930123456", Cause::link_click, Target::new_window, false, Verdict::hand_to_system},
-      {"sms:+4930123456", Cause::script, Target::top_frame, false, Verdict::hand_to_system},
+      {"sms:+4930123456", Cause::form_submission, Target::top_frame, false,
+       Verdict::hand_to_system},
+      // A script without the user's gesture starts no program of the user's.
+      {"sms:+4930123456", Cause::script, Target::top_frame, false, Verdict::refuse},
+      {"mailto:ops@example.org", Cause::script, Target::new_window, true, Verdict::refuse},
       {"MAILTO:ops@example.org", Cause::link_click, Target::top_frame, false,
        Verdict::hand_to_system},
       {"mailto:ops@example.org", Cause::server_redirect, Target::top_frame, false, Verdict::refuse},
