@@ -805,5 +805,190 @@ class NewWindows(OpenerTest):
         self.assertEqual(len(run.log.all("controller_closed")), 2)
 
 
+
+USER = pwd.getpwuid(os.getuid()).pw_name
+DOWNLOADS = "C:\\users\\" + USER + "\\Downloads"
+
+
+def windows_named(display, title):
+    return xdotool(display, "search", "--name", f"^{title}$").stdout.split()
+
+
+def keys_to(display, window, *keys):
+    xdotool(display, "windowfocus", "--sync", window)
+    xdotool(display, "key", "--delay", "100", *keys)
+
+
+def wait_for_window(test, display, title, besides=()):
+    """The newest window of that title that is none of `besides`."""
+    found = []
+    test.assertTrue(wait_until(lambda: found.extend(
+        w for w in windows_named(display, title) if w not in besides and w not in found) or found,
+        timeout=60), f"no window {title!r} appeared")
+    return found[-1]
+
+
+DIALOG_TITLES = ("Save", "Download finished", "Download failed")
+
+
+def close_main_window(display):
+    """Closes the window once the dialogs are gone: a window a modal dialog has disabled
+    ignores the close box."""
+    wait_until(lambda: not any(windows_named(display, title) for title in DIALOG_TITLES))
+    time.sleep(0.5)
+    request_close(display, windows_named(display, "QIRO ops")[0])
+
+
+def download(name, states=("completed",), content="downloaded\n"):
+    return {"download": "https://ops.example.org/files/" + name,
+            "path": DOWNLOADS + "\\" + name, "states": list(states), "content": content}
+
+
+class DownloadTest(ClientTest):
+    """The prefix's download folder is a folder of its own (Wine links it to the home folder)."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = wh.drive_c(cls.machine.prefix) / "users" / USER / "Downloads"
+        if cls.folder.is_symlink():
+            cls.folder.unlink()
+        cls.folder.mkdir(exist_ok=True)
+
+    def setUp(self):
+        for entry in self.folder.iterdir():
+            entry.unlink()
+
+    def files(self):
+        return {entry.name: entry.read_text() for entry in self.folder.iterdir()}
+
+    def result(self, run):
+        record = run.log.first("download_result")
+        self.assertIsNotNone(record, run.log.records)
+        self.assertEqual((record["deferred"], record["completed_on_caller_thread"]), (True, True))
+        return record
+
+
+class Downloads(DownloadTest):
+    """Every download asks where to save in the save dialog, which opens in the download folder
+    with a name that replaces nothing; two downloads of one name keep both, and a file of the
+    user's own is kept; cancelling cancels."""
+
+    def test_two_downloads_of_one_name_beside_a_file_of_the_users(self):
+        (self.folder / "report.csv").write_text("mine")
+        for content in ["first", "second"]:
+            def accept(display):
+                keys_to(display, wait_for_window(self, display, "Save"), "Return")
+                keys_to(display, wait_for_window(self, display, "Download finished"), "Return")
+                close_main_window(display)
+
+            run = self.machine.run(steps=[download("report.csv", content=content)], drive=accept)
+            run.clean_exit(self)
+            record = self.result(run)
+            self.assertEqual((record["cancel"], record["handled"], record["path_set"]),
+                             (False, True, True))
+        self.assertEqual(self.files(), {"report.csv": "mine", "report (1).csv": "first",
+                                        "report (2).csv": "second"})
+
+    def test_cancelling_the_dialog_cancels_the_download(self):
+        def cancel(display):
+            keys_to(display, wait_for_window(self, display, "Save"), "Escape")
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("report.csv")], drive=cancel)
+        run.clean_exit(self)
+        record = self.result(run)
+        self.assertEqual((record["cancel"], record["path_set"]), (True, False))
+        self.assertEqual(run.log.all("download_state"), [])
+        self.assertEqual(self.files(), {})
+
+
+class DownloadChoices(DownloadTest):
+    """Choosing a file that exists: the dialog asks, and only its yes replaces it (once the
+    download is complete). A download that fails is told."""
+
+    def choose_existing(self, answer):
+        def drive(display):
+            dialog = wait_for_window(self, display, "Save")
+            keys_to(display, dialog, "ctrl+a")
+            xdotool(display, "type", "--delay", "50", "report.csv")
+            keys_to(display, dialog, "Return")
+            keys_to(display, wait_for_window(self, display, "Save", besides=[dialog]), answer)
+            if answer == "n":
+                keys_to(display, dialog, "Escape")
+            else:
+                keys_to(display, wait_for_window(self, display, "Download finished"), "Return")
+            close_main_window(display)
+
+        (self.folder / "report.csv").write_text("mine")
+        return self.machine.run(steps=[download("report.csv", content="theirs")], drive=drive)
+
+    def test_an_existing_file_is_replaced_only_when_the_dialog_was_told_so(self):
+        run = self.choose_existing("n")
+        run.clean_exit(self)
+        self.assertEqual(self.result(run)["cancel"], True)
+        self.assertEqual(self.files(), {"report.csv": "mine"})
+
+        run = self.choose_existing("y")
+        run.clean_exit(self)
+        record = self.result(run)
+        self.assertEqual((record["cancel"], record["result_path"]),
+                         (False, DOWNLOADS + "\\report.csv"))
+        self.assertEqual(self.files(), {"report.csv": "theirs"})
+
+    def test_a_failed_download_is_told(self):
+        def drive(display):
+            keys_to(display, wait_for_window(self, display, "Save"), "Return")
+            keys_to(display, wait_for_window(self, display, "Download failed"), "Return")
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("report.csv", states=["interrupted:12"])],
+                               drive=drive)
+        run.clean_exit(self)
+        self.assertEqual([r["state"] for r in run.log.all("download_state")], ["interrupted:12"])
+        self.assertEqual(self.files(), {})
+
+
+# A menu as the runtime offers it on a link in an editable page, and what stays of it.
+MENU = [["back"], ["forward"], ["reload"], ["separator"], ["saveAs"], ["print"], ["separator"],
+        ["openLinkInNewWindow"], ["copyLinkLocation"], ["saveLinkAs"], ["separator"],
+        ["inspectElement"], ["spellCheck", [["addToDictionary"], ["custom"]]], ["emoji"],
+        ["separator"], ["createQrCode"]]
+MENU_SHOWN = ["back", "forward", "reload", "separator", "copyLinkLocation", "saveLinkAs",
+              "separator", "spellCheck:addToDictionary", "emoji"]
+
+
+class ContextMenu(OpenerTest):
+    """With ContextMenuRequested the entries the hook does not show are removed (submenus too)
+    and the runtime shows the rest; a runtime without it keeps its own menu, whose "open link in
+    new window" comes as a new window request and goes where the policy says."""
+
+    def test_entries_that_do_not_work_are_removed(self):
+        run = self.run_client([{"context_menu": MENU}, CLOSE])
+        run.clean_exit(self)
+        result = run.log.first("context_menu_result")
+        self.assertEqual((result["handlers"], result["handled"], result["shown"]),
+                         (1, False, MENU_SHOWN))
+
+    def test_a_runtime_without_the_event_keeps_its_menu_and_its_new_windows_go_by_the_policy(self):
+        steps = [{"context_menu": MENU},
+                 new_window("https://docs.vendor.example/linked"),
+                 new_window(INSTALLATION + "linked", name="linked"),
+                 CLOSE]
+        run = self.run_client(steps, web_view_version=4)
+        run.clean_exit(self)
+        result = run.log.first("context_menu_result")
+        self.assertEqual((result["handlers"], len(result["shown"])), (0, len(MENU)))
+        self.assertEqual([(r["url"], r["new_window_given"]) for r in run.log.all("new_window_result")],
+                         [("https://docs.vendor.example/linked", False),
+                          (INSTALLATION + "linked", True)])
+        self.assertEqual(self.opener.opened(1), ["xdg-open https://docs.vendor.example/linked"])
+
+
+
+# When something goes wrong: the runtime's reports of process failures, ended navigations,
+# committed documents, permission requests and keys (fake_webview2/play_recovery_events.cpp).
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
