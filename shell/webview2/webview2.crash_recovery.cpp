@@ -18,7 +18,7 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
     return S_OK;
   if (end == ProcessEnd::engine) {
     if (engine_ended)
-      recovery.soon.start(std::chrono::milliseconds(0), engine_ended);
+      recovery.soon->post(engine_ended);
     return S_OK;
   }
   if (!recovery.hooks.content_process_ended)
@@ -34,7 +34,7 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
     return S_OK;
   }
   ViewRecovery* view = &recovery;
-  recovery.soon.start(std::chrono::milliseconds(0), [view, own_page, address] {
+  recovery.soon->post([view, own_page, address] {
     if (!own_page) {
       view->webview->Reload();
       return;

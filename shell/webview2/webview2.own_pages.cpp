@@ -1,7 +1,5 @@
 #include "webview2/webview2.own_pages.hpp"
 
-#include <chrono>
-
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
@@ -45,7 +43,7 @@ void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& pag
 
 void perform_page_action(ViewRecovery& recovery, PageAction action) {
   ViewRecovery* view = &recovery;
-  recovery.soon.start(std::chrono::milliseconds(0), [view, action] {
+  recovery.soon->post([view, action] {
     if (action == PageAction::reload && view->hooks.user_reloaded)
       view->hooks.user_reloaded(view->crashes);
     load_own_page_address(*view);

@@ -69,6 +69,7 @@ struct Recovery::Parts {
     return S_OK;
   }
 
+  std::unique_ptr<UiQueue> soon;
   ViewRecovery view;
   SitePermissions permissions;
   std::unique_ptr<win32::LoadingLine> line;
@@ -85,6 +86,11 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(
     const backend::WebViewHooks& hooks, std::vector<std::string> languages) {
   auto parts = std::make_unique<Parts>(webview, window, hooks, std::move(languages));
   Parts* self = parts.get();
+  auto soon = UiQueue::create();
+  if (!soon)
+    return std::unexpected(soon.error());
+  self->soon = std::move(*soon);
+  self->view.soon = self->soon.get();
   // Without a line or the network's changes the rest still works: loads show no progress, and
   // retries wait for their pause.
   if (auto line = win32::LoadingLine::create(window))

@@ -22,6 +22,7 @@
 #include "core/load_failures/retry_schedule.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.ui_queue.hpp"
 #include "win32/win32.later.hpp"
 
 namespace shell::webview2 {
@@ -57,7 +58,8 @@ struct ViewRecovery {
   std::unordered_map<UINT64, std::string> starting;
   std::unordered_set<UINT64> committed;
   win32::Later retry;  // the next automatic try of the failed address, while one is armed
-  win32::Later soon;   // a button's or a reload's work, after the event handler that asked
+  // A button's or a reload's work, in order, after the event handler that asked.
+  UiQueue* soon = nullptr;
 };
 
 // The address the view shows as the runtime reports it.

@@ -989,6 +989,317 @@ class ContextMenu(OpenerTest):
 # When something goes wrong: the runtime's reports of process failures, ended navigations,
 # committed documents, permission requests and keys (fake_webview2/play_recovery_events.cpp).
 
+def crash(kind=1):
+    return {"process_failed": kind}
+
+
+def load_failed(status, **more):
+    return {"navigation_completed": False, "web_error_status": status, **more}
+
+
+LOADED = {"navigation_completed": True}
+ENGLISH = {"LC_ALL": "en_US.UTF-8"}
+GERMAN = {"LC_ALL": "de_DE.UTF-8"}
+TRY_AGAIN = "https://qiro-ops.invalid/try-again"
+RELOAD = "https://qiro-ops.invalid/reload"
+
+
+def own_pages(run):
+    """The documents the client loaded with NavigateToString, in order."""
+    return [record["html"] for record in run.log.all("navigate_to_string")]
+
+
+def navigations(run):
+    return [record["url"] for record in run.log.all("navigate")]
+
+
+class CrashRecovery(ClientTest):
+    """The page's content process ends: reloaded three times within the span, then the crashed
+    page in the user's language, whose button (and a user's reload) starts the count again. Ends
+    of other processes leave the page alone."""
+
+    def test_reloads_then_the_crashed_page_and_its_button(self):
+        for env, headline, button in [
+                (ENGLISH, "The page stopped working", "Reload the page"),
+                (GERMAN, "Die Seite funktioniert nicht mehr", "Seite neu laden")]:
+            with self.subTest(env["LC_ALL"]):
+                steps = [crash(), crash(), crash(), crash(),
+                         navigation(RELOAD, user=True), LOADED, crash(), {"pause": 100}, CLOSE]
+                run = self.machine.run(steps=steps, env=env)
+                run.clean_exit(self)
+                # Three reloads, and one for the end after the button.
+                self.assertEqual([r["url"] for r in run.log.all("reload")], [INSTALLATION] * 4)
+                page, = own_pages(run)
+                for words in (headline, button, INSTALLATION, 'href="' + RELOAD + '"'):
+                    self.assertIn(words, page)
+                self.assertNotIn("<script", page)
+                # The button is cancelled as a navigation and loads the page's address again;
+                # the count starts again, so the next end is a reload.
+                self.assertEqual(outcomes(run), [(RELOAD, True)])
+                self.assertEqual(navigations(run), [INSTALLATION, INSTALLATION])
+                self.assertEqual([r["event"] for r in run.log.during_step(6)
+                                  if r["event"] in ("reload", "navigate_to_string")], ["reload"])
+
+    def test_a_users_reload_starts_the_count_again(self):
+        f5 = {"accelerator_key": 0x74, "kind": 0}
+        run = self.machine.run(steps=[crash(), crash(), crash(), f5, crash(), {"pause": 100},
+                                      CLOSE])
+        run.clean_exit(self)
+        self.assertEqual(len(run.log.all("reload")), 4)
+        self.assertEqual(own_pages(run), [])
+
+    def test_other_processes_and_an_unresponsive_page_are_left_alone(self):
+        steps = [crash(kind) for kind in (2, 3, 4, 5, 6, 7, 8, 9, 42)] + [{"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual({r["handlers"] for r in run.log.all("process_failed")}, {1})
+        self.assertEqual((run.log.all("reload"), own_pages(run), navigations(run)),
+                         ([], [], [INSTALLATION]))
+
+
+# What the failure page says for each status the tests play: (status, English headline,
+# German headline).
+FAILURES = [
+    (12, "Connection refused", "Verbindung abgelehnt"),
+    (13, "Address not found", "Adresse nicht gefunden"),
+    (5, "Certificate not trusted", "Zertifikat nicht vertrauensw\u00fcrdig"),
+]
+
+
+class LoadFailures(ClientTest):
+    """A failed top-level load shows the failure page for the failed address in the user's
+    language, with the engine's code; it is tried again after the schedule's pause and by its
+    button; a load that shows the server's own document, a cancelled one and one at a login
+    prompt show nothing."""
+
+    def test_the_failure_page_of_each_status_in_english_and_german(self):
+        for env, column, try_again, notice in [
+                (ENGLISH, 1, "Try again", "The client tries again by itself in 2 seconds"),
+                (GERMAN, 2, "Erneut versuchen",
+                 "Der Client versucht es in 2 Sekunden von selbst noch einmal")]:
+            with self.subTest(env["LC_ALL"]):
+                steps = []
+                for failure in FAILURES:
+                    # Each after a successful load, so each waits the first pause.
+                    steps += [load_failed(failure[0]), LOADED]
+                run = self.machine.run(steps=steps + [CLOSE], env=env)
+                run.clean_exit(self)
+                pages = own_pages(run)
+                self.assertEqual(len(pages), len(FAILURES))
+                for failure, page in zip(FAILURES, pages):
+                    for words in (failure[column], try_again, notice, "ops.example.org",
+                                  INSTALLATION, 'href="' + TRY_AGAIN + '"',
+                                  f"({failure[0]})"):
+                        self.assertIn(words, page, failure)
+                    self.assertNotIn("<script", page)
+                certificate = pages[-1]
+                self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID", certificate)
+                # WebView2 before ServerCertificateErrorDetected names no certificate.
+                self.assertIn("The engine did not pass on the certificate&#39;s details."
+                              if column == 1 else
+                              "Die Engine hat die Angaben des Zertifikats nicht weitergegeben.",
+                              certificate)
+
+    def test_tries_again_after_the_pause_and_at_the_button(self):
+        steps = [load_failed(12), {"pause": 2600},
+                 # The automatic try failed again: the next pause is longer.
+                 load_failed(12),
+                 navigation(TRY_AGAIN, user=True), {"pause": 100},
+                 # Back: the own page is gone, and the next failure waits the first pause.
+                 LOADED, load_failed(13), CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual(navigations(run), [INSTALLATION] * 3)
+        self.assertEqual(len([r for r in run.log.during_step(1) if r["event"] == "navigate"]), 1)
+        self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
+        first, second, third = own_pages(run)
+        self.assertIn("in 2 seconds", first)
+        self.assertIn("in 4 seconds", second)
+        self.assertIn("in 2 seconds", third)
+
+    def test_loads_that_show_something_else_get_no_failure_page(self):
+        steps = [
+            # The server's own error page committed before the load ended unsuccessfully.
+            {"content_loading": 7}, load_failed(0, id=7),
+            # Cancelled (by the client, the policy or another navigation), at a login prompt.
+            load_failed(14), load_failed(17), load_failed(18),
+            # A button of the own pages on another page is cancelled and does nothing.
+            navigation(TRY_AGAIN, user=True), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual(own_pages(run), [])
+        self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
+        self.assertEqual(navigations(run), [INSTALLATION])
+
+    def test_the_engines_error_page_and_developer_tools_are_off(self):
+        run = self.machine.run()
+        run.clean_exit(self)
+        before = run.log.records[:run.log.index("navigate")]
+        effective = dict(ENGINE_DEFAULTS)
+        for record in before:
+            if record["event"] == "settings":
+                effective[record["name"].removeprefix("put_")] = record["value"]
+        self.assertEqual((effective["IsBuiltInErrorPageEnabled"], effective["AreDevToolsEnabled"]),
+                         (False, False))
+
+
+LINE_CLASS = "qiro.shell.loading_line"
+
+
+class LoadingLine(ClientTest):
+    """A line along the client area's top edge from a navigation's start to its document or its
+    end; the web view keeps the whole client area."""
+
+    def test_shown_while_a_page_loads(self):
+        look = {"child_windows": True}
+        steps = [look,
+                 navigation(INSTALLATION + "slow"), look, {"content_loading": 1}, look,
+                 navigation(INSTALLATION + "gone"), look, load_failed(12), look,
+                 {"resize_parent": [1000, 700]}, navigation(INSTALLATION + "again"), look,
+                 LOADED, look, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        seen = []
+        for number, step in enumerate(steps):
+            if step is look:
+                line, = [r for r in run.log.during_step(number) if r["event"] == "child_window"
+                         and r["class"] == LINE_CLASS]
+                seen.append(line)
+        self.assertEqual([line["visible"] for line in seen],
+                         [False, True, False, True, False, True, False])
+        bounds = last(run.log.records, "bounds")
+        self.assertEqual(rect(bounds), client_area(bounds))
+        for line in seen[-2:]:
+            self.assertEqual((line["left"], line["top"], line["right"], line["bottom"]),
+                             (0, 0, bounds["client_right"], 3))
+
+
+
+def key(virtual_key, *modifiers, kind=0, repeated=False):
+    return {"accelerator_key": virtual_key, "kind": kind, "modifiers": list(modifiers),
+            "repeated": repeated}
+
+
+F5, F12 = 0x74, 0x7B
+
+
+class BrowserKeys(ClientTest):
+    """The runtime's own browser keys stay its own (nothing handled, nothing loaded by the
+    client), developer tools' keys included, which the settings make inert; on the failure page
+    a reload is its button."""
+
+    def test_keys_on_a_page_are_left_to_the_runtime(self):
+        keys = [key(F5), key(ord("R"), "control"), key(F5, "control"), key(ord("R"), "control",
+                "shift"), key(0xBB, "control"), key(0xBD, "control"), key(ord("0"), "control"),
+                key(0x25, "alt", kind=2), key(0xA6), key(ord("F"), "control"),
+                key(ord("P"), "control"), key(F12), key(ord("I"), "control", "shift"),
+                key(ord("J"), "control", "shift")]
+        run = self.machine.run(steps=keys + [{"pause": 100}, CLOSE])
+        run.clean_exit(self)
+        results = run.log.all("accelerator_key_result")
+        self.assertEqual([(r["virtual_key"], r["handlers"], r["handled"]) for r in results],
+                         [(k["accelerator_key"], 1, False) for k in keys])
+        self.assertEqual((navigations(run), run.log.all("reload")), ([INSTALLATION], []))
+        settings = [r for r in run.log.all("settings") if r["name"] == "put_AreDevToolsEnabled"]
+        self.assertEqual([r["value"] for r in settings], [False])
+
+    def test_a_reload_on_the_failure_page_tries_the_address_again(self):
+        cases = [
+            # (key, handled, the failed address loaded again)
+            (key(F5), True, True),
+            (key(ord("R"), "control"), True, True),
+            (key(ord("R"), "control", "shift"), True, True),
+            (key(F5, "shift"), True, True),
+            # Released, repeated, with AltGr, or no reload at all: nothing of the client's.
+            (key(F5, kind=1), False, False),
+            (key(F5, repeated=True), False, False),
+            (key(ord("R"), "control", "alt"), False, False),
+            (key(ord("F"), "control"), False, False),
+        ]
+        steps = [load_failed(12)] + [case[0] for case in cases] + [{"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual([r["handled"] for r in run.log.all("accelerator_key_result")],
+                         [case[1] for case in cases])
+        for number, case in enumerate(cases, start=1):
+            with self.subTest(step=number):
+                loaded = [r["url"] for r in run.log.during_step(number)
+                          if r["event"] == "navigate"]
+                self.assertEqual(loaded, [INSTALLATION] if case[2] else [])
+
+
+
+NOTIFICATIONS, CAMERA, GEOLOCATION, SENSORS, CLIPBOARD = 4, 2, 3, 5, 6
+INSTALLATION_ORIGIN = "https://ops.example.org"
+
+
+def permission(uri, kind, user=True):
+    return {"permission_requested": uri, "kind": kind, "user": user}
+
+
+def verdicts(run):
+    return [(r["uri"], r["kind"], r["state"], r["deferred"])
+            for r in run.log.all("permission_result")]
+
+
+class SitePermissions(ClientTest):
+    """Every origin but the installation's, and every kind without a question, is denied without
+    a dialog; the installation's origin is asked in a task dialog owned by the window, under the
+    request's deferral, and the answer holds for the kind for the rest of the run (not in the
+    runtime's profile). A dialog closed without a choice denies."""
+
+    def test_other_origins_and_kinds_are_denied_without_asking(self):
+        steps = [permission("https://other.example", NOTIFICATIONS),
+                 permission("http://ops.example.org", CAMERA),
+                 permission("https://ops.example.org:8443", GEOLOCATION),
+                 permission(LOCAL, CLIPBOARD),
+                 permission(INSTALLATION_ORIGIN, SENSORS),
+                 permission(INSTALLATION_ORIGIN, 0),
+                 permission(INSTALLATION_ORIGIN, 12), CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual(verdicts(run), [(step["permission_requested"], step["kind"], "deny", False)
+                                         for step in steps[:-1]])
+
+    def answer(self, display, title, answer, answered):
+        """Finds the dialog of `title`, answers it (`answer(display, dialog)`) and waits until
+        it is gone."""
+        dialog = wait_for_window(self, display, title)
+        answered.append(dialog)
+        answer(display, dialog)
+        self.assertTrue(wait_until(lambda: not windows_named(display, title)), "still open")
+
+    def test_the_installation_is_asked_and_the_answer_holds(self):
+        for env, title in [(ENGLISH, "Permission requested"), (GERMAN, "Berechtigung erbeten")]:
+            with self.subTest(env["LC_ALL"]):
+                answered = []
+
+                def drive(display):
+                    # Allow notifications (Shift+Tab from the focused Deny button, then Space);
+                    # close the camera's dialog without a choice.
+                    self.answer(display, title, lambda display, dialog: keys_to(
+                        display, dialog, "shift+Tab", "space"), answered)
+                    self.answer(display, title, request_close, answered)
+
+                steps = [permission(INSTALLATION_ORIGIN + "/", NOTIFICATIONS),
+                         permission(INSTALLATION_ORIGIN, NOTIFICATIONS),
+                         # Time for the first dialog to go before the next comes.
+                         {"pause": 1500},
+                         permission(INSTALLATION_ORIGIN + "/app", CAMERA),
+                         permission(INSTALLATION_ORIGIN, CAMERA, user=False),
+                         permission("https://other.example", CAMERA), CLOSE]
+                run = self.machine.run(steps=steps, env=env, drive=drive)
+                run.clean_exit(self)
+                self.assertEqual(verdicts(run), [
+                    (INSTALLATION_ORIGIN + "/", NOTIFICATIONS, "allow", True),
+                    (INSTALLATION_ORIGIN, NOTIFICATIONS, "allow", False),
+                    (INSTALLATION_ORIGIN + "/app", CAMERA, "deny", True),
+                    (INSTALLATION_ORIGIN, CAMERA, "deny", False),
+                    ("https://other.example", CAMERA, "deny", False)])
+                self.assertEqual({r["saves_in_profile"] for r in run.log.all("permission_result")},
+                                 {False})
+                self.assertEqual(len(answered), 2)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,5 +1,6 @@
 #include "controller.hpp"
 
+#include "controller_registry.hpp"
 #include "json_lines_log.hpp"
 
 namespace fake_webview2 {
@@ -7,9 +8,12 @@ namespace fake_webview2 {
 constexpr HRESULT kClosed = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
 
 Controller::Controller(HWND parent, Ref<WebView> web_view)
-    : parent_(parent), web_view_(std::move(web_view)) {}
+    : parent_(parent), web_view_(std::move(web_view)) {
+  register_controller(web_view_.get(), this);
+}
 
 Controller::~Controller() {
+  unregister_controller(this);
   if (!closed_) {
     Record("controller_released_without_close").write();
     if (web_view_) {

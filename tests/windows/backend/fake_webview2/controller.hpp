@@ -48,6 +48,9 @@ class Controller final : public ComObject<Controller, ICoreWebView2Controller> {
   HRESULT STDMETHODCALLTYPE Close() override;
   HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** core_web_view2) override;
 
+  // The handlers of `event`, for steps that raise the controller's events.
+  std::vector<Ref<IUnknown>> handlers(std::string_view event) const { return events_.of(event); }
+
  private:
   // After Close every call fails as the runtime's do; the call is recorded as after_close.
   bool refused_after_close(const char* method) const;

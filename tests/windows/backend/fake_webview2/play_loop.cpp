@@ -7,6 +7,7 @@
 #include "com_strings.hpp"
 #include "json_lines_log.hpp"
 #include "play_page_events.hpp"
+#include "play_recovery_events.hpp"
 #include "resource_request.hpp"
 #include "view_registry.hpp"
 #include "web_view.hpp"
@@ -40,7 +41,7 @@ std::string step_kind(const text::JsonObject& step) {
     }
   }
   for (const auto& [field, value] : step) {
-    if (is_page_event_step(field)) {
+    if (is_page_event_step(field) || is_recovery_event_step(field)) {
       return field;
     }
   }
@@ -131,6 +132,9 @@ bool run_step(WebView& view, const std::string& kind, const text::JsonObject& st
   HWND parent = view.parent();
   if (is_page_event_step(kind)) {
     return run_page_event_step(view, kind, step);
+  }
+  if (is_recovery_event_step(kind)) {
+    return run_recovery_event_step(view, kind, step);
   }
   if (kind == "local_request") {
     return local_request(view, step);

@@ -159,7 +159,8 @@ HRESULT WebView::CapturePreview(int, IStream*, IUnknown*) {
   return unsupported("ICoreWebView2::CapturePreview");
 }
 HRESULT WebView::Reload() {
-  return unsupported("ICoreWebView2::Reload");
+  Record("reload").text("url", source_.c_str()).write();
+  return S_OK;
 }
 
 HRESULT WebView::PostWebMessageAsJson(LPCWSTR json) {

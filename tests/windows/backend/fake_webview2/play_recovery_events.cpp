@@ -1,0 +1,266 @@
+#include "play_recovery_events.hpp"
+
+#include <array>
+
+#include "accelerator_key.hpp"
+#include "caller_thread.hpp"
+#include "com_strings.hpp"
+#include "controller.hpp"
+#include "controller_registry.hpp"
+#include "json_lines_log.hpp"
+#include "permission_request.hpp"
+#include "play_file.hpp"
+#include "play_loop.hpp"
+#include "recovery_args.hpp"
+#include "web_view.hpp"
+
+namespace fake_webview2 {
+namespace {
+
+constexpr std::array<std::string_view, 7> kSteps = {"process_failed",
+                                                    "navigation_completed",
+                                                    "content_loading",
+                                                    "permission_requested",
+                                                    "accelerator_key",
+                                                    "child_windows",
+                                                    "pause"};
+
+// Far above the ids of navigations that started in the double.
+UINT64 fresh_navigation_id() {
+  static UINT64 last = 1'000'000;
+  return ++last;
+}
+
+std::int64_t count(const std::vector<Ref<IUnknown>>& handlers) {
+  return static_cast<std::int64_t>(handlers.size());
+}
+
+void process_failed(WebView& view, const text::JsonObject& step) {
+  const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
+  const auto args = make<ProcessFailedEventArgs>(kind);
+  const auto handlers = view.handlers("ProcessFailed");
+  for (const auto& handler : handlers) {
+    static_cast<ICoreWebView2ProcessFailedEventHandler*>(handler.get())->Invoke(&view, args.get());
+  }
+  Record("process_failed").number("kind", kind).number("handlers", count(handlers)).write();
+}
+
+UINT64 navigation_id(const text::JsonObject& step) {
+  const auto id = integer_field(step, "id");
+  return id ? static_cast<UINT64>(*id) : fresh_navigation_id();
+}
+
+void navigation_completed(WebView& view, const text::JsonObject& step) {
+  const bool success = true_field(step, "navigation_completed");
+  const int status = static_cast<int>(integer_field(step, "web_error_status").value_or(0));
+  const auto args = make<NavigationCompletedEventArgs>(success, status, navigation_id(step));
+  const auto handlers = view.handlers("NavigationCompleted");
+  for (const auto& handler : handlers) {
+    static_cast<ICoreWebView2NavigationCompletedEventHandler*>(handler.get())
+        ->Invoke(&view, args.get());
+  }
+  Record("navigation_completed")
+      .flag("success", success)
+      .number("web_error_status", status)
+      .number("handlers", count(handlers))
+      .write();
+}
+
+void content_loading(WebView& view, const text::JsonObject& step) {
+  const auto id = integer_field(step, "content_loading");
+  const auto args = make<ContentLoadingEventArgs>(
+      true_field(step, "error_page"), id ? static_cast<UINT64>(*id) : fresh_navigation_id());
+  const auto handlers = view.handlers("ContentLoading");
+  for (const auto& handler : handlers) {
+    static_cast<ICoreWebView2ContentLoadingEventHandler*>(handler.get())->Invoke(&view, args.get());
+  }
+  Record("content_loading").number("handlers", count(handlers)).write();
+}
+
+std::string_view state_name(int state) {
+  switch (state) {
+    case COREWEBVIEW2_PERMISSION_STATE_ALLOW:
+      return "allow";
+    case COREWEBVIEW2_PERMISSION_STATE_DENY:
+      return "deny";
+    default:
+      return "default";
+  }
+}
+
+void record_permission(const PermissionRequestedEventArgs& args, const std::string& uri, int kind) {
+  Record("permission_result")
+      .text("uri", uri)
+      .number("kind", kind)
+      .text("state", state_name(args.state()))
+      .flag("deferred", args.deferred())
+      .flag("saves_in_profile", args.saves_in_profile())
+      .write();
+}
+
+bool permission_requested(WebView& view, const text::JsonObject& step) {
+  const std::string uri = string_field(step, "permission_requested").value_or("");
+  const int kind = static_cast<int>(integer_field(step, "kind").value_or(0));
+  const auto args =
+      make<PermissionRequestedEventArgs>(to_wide(uri), kind, true_field(step, "user"));
+  const PermissionRequestedEventArgs* raw = args.get();
+  bool finished_inside = false;
+  args->when_completed([raw, uri, kind, &finished_inside] {
+    record_permission(*raw, uri, kind);
+    finished_inside = true;
+  });
+  for (const auto& handler : view.handlers("PermissionRequested")) {
+    static_cast<ICoreWebView2PermissionRequestedEventHandler*>(handler.get())
+        ->Invoke(&view, args.get());
+  }
+  if (!args->deferred()) {
+    args->when_completed(nullptr);
+    record_permission(*raw, uri, kind);
+    return true;
+  }
+  if (finished_inside) {
+    return true;
+  }
+  // Answered later: the step ends with the client's Complete.
+  args->when_completed([raw, uri, kind] {
+    record_permission(*raw, uri, kind);
+    post_later(step_finished);
+  });
+  return false;
+}
+
+// The modifiers of a key step in the thread's keyboard state; the old state comes back after.
+class HeldModifiers {
+ public:
+  explicit HeldModifiers(const text::JsonObject& step) {
+    GetKeyboardState(saved_.data());
+    std::array<BYTE, 256> state = saved_;
+    const auto list = step.find("modifiers");
+    if (list != step.end()) {
+      if (const auto* names = std::get_if<text::JsonArray>(&list->second.data)) {
+        for (const text::JsonValue& name : *names) {
+          const std::string* text = name.as_string();
+          if (text == nullptr) {
+            continue;
+          }
+          for (const int key : keys_of(*text)) {
+            state[static_cast<std::size_t>(key)] = 0x80;
+          }
+        }
+      }
+    }
+    SetKeyboardState(state.data());
+  }
+  ~HeldModifiers() { SetKeyboardState(saved_.data()); }
+  HeldModifiers(const HeldModifiers&) = delete;
+  HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+ private:
+  static std::vector<int> keys_of(const std::string& name) {
+    if (name == "control") {
+      return {VK_CONTROL, VK_LCONTROL};
+    }
+    if (name == "shift") {
+      return {VK_SHIFT, VK_LSHIFT};
+    }
+    if (name == "alt") {
+      return {VK_MENU, VK_LMENU};
+    }
+    return {};
+  }
+
+  std::array<BYTE, 256> saved_{};
+};
+
+void accelerator_key(WebView& view, const text::JsonObject& step) {
+  const auto virtual_key = static_cast<UINT>(integer_field(step, "accelerator_key").value_or(0));
+  const int kind = static_cast<int>(integer_field(step, "kind").value_or(0));
+  const auto args =
+      make<AcceleratorKeyPressedEventArgs>(kind, virtual_key, true_field(step, "repeated"));
+  std::int64_t handlers = 0;
+  if (Controller* controller = controller_of(&view)) {
+    const HeldModifiers held(step);
+    const auto all = controller->handlers("AcceleratorKeyPressed");
+    handlers = count(all);
+    for (const auto& handler : all) {
+      static_cast<ICoreWebView2AcceleratorKeyPressedEventHandler*>(handler.get())
+          ->Invoke(controller, args.get());
+    }
+  }
+  Record("accelerator_key_result")
+      .number("virtual_key", virtual_key)
+      .number("kind", kind)
+      .flag("handled", args->handled())
+      .number("handlers", handlers)
+      .write();
+}
+
+BOOL CALLBACK record_child(HWND child, LPARAM parent) {
+  if (GetParent(child) != reinterpret_cast<HWND>(parent)) {
+    return TRUE;
+  }
+  wchar_t name[128] = {};
+  GetClassNameW(child, name, 128);
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, reinterpret_cast<HWND>(parent), reinterpret_cast<POINT*>(&rect), 2);
+  Record("child_window")
+      .text("class", to_utf8(name))
+      .flag("visible", IsWindowVisible(child) != FALSE)
+      .number("left", rect.left)
+      .number("top", rect.top)
+      .number("right", rect.right)
+      .number("bottom", rect.bottom)
+      .write();
+  return TRUE;
+}
+
+void child_windows(WebView& view) {
+  EnumChildWindows(view.parent(), record_child, reinterpret_cast<LPARAM>(view.parent()));
+}
+
+// The client's timers run meanwhile; the next step comes after the pause.
+void CALLBACK pause_over(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  step_finished();
+}
+
+bool pause(const text::JsonObject& step) {
+  const auto milliseconds = integer_field(step, "pause").value_or(0);
+  return SetTimer(nullptr, 0, static_cast<UINT>(milliseconds < 0 ? 0 : milliseconds), pause_over) ==
+         0;
+}
+
+}  // namespace
+
+bool is_recovery_event_step(std::string_view kind) {
+  for (const std::string_view step : kSteps) {
+    if (step == kind) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool run_recovery_event_step(WebView& view, const std::string& kind, const text::JsonObject& step) {
+  if (kind == "permission_requested") {
+    return permission_requested(view, step);
+  }
+  if (kind == "pause") {
+    return pause(step);
+  }
+  if (kind == "process_failed") {
+    process_failed(view, step);
+  } else if (kind == "navigation_completed") {
+    navigation_completed(view, step);
+  } else if (kind == "content_loading") {
+    content_loading(view, step);
+  } else if (kind == "accelerator_key") {
+    accelerator_key(view, step);
+  } else if (kind == "child_windows") {
+    child_windows(view);
+  }
+  return true;
+}
+
+}  // namespace fake_webview2

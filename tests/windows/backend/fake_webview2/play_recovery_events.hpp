@@ -1,0 +1,32 @@
+// Steps of the play file for what goes wrong with a page and the keys around it, each raising
+// the runtime's event on the web view (or its controller) and recording what the client did:
+//   {"process_failed": KIND}                                     -> process_failed
+//   {"navigation_completed": SUCCESS, "web_error_status": N, "id": ID}
+//                                                                -> navigation_completed
+//   {"content_loading": ID, "error_page": bool}                  -> content_loading
+//   {"permission_requested": URI, "kind": N, "user": bool}       -> permission_result, when the
+//       client has answered (after its deferral, if it took one; the step waits for that)
+//   {"accelerator_key": VIRTUAL_KEY, "kind": N, "repeated": bool, "modifiers": ["control",
+//    "shift", "alt"]}                                            -> accelerator_key_result
+//   {"child_windows": true}                                      -> child_window, one a window
+//   {"pause": MILLISECONDS}: the next step comes that much later; the client's timers run
+// A navigation without an "id" gets one of its own, which no NavigationStarting had. The
+// modifiers are held in the thread's keyboard state while the key's handlers run, as the
+// runtime's input has them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/json.hpp"
+
+namespace fake_webview2 {
+
+class WebView;
+
+bool is_recovery_event_step(std::string_view kind);
+
+// Gives true when the step is over; false when it ends later by itself, with step_finished().
+bool run_recovery_event_step(WebView& view, const std::string& kind, const text::JsonObject& step);
+
+}  // namespace fake_webview2
