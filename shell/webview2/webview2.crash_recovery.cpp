@@ -9,19 +9,12 @@
 namespace shell::webview2 {
 
 HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEventArgs* args,
-                          const std::function<void()>& engine_ended) {
+                          const EngineEnded& engine_ended) {
   COREWEBVIEW2_PROCESS_FAILED_KIND kind = COREWEBVIEW2_PROCESS_FAILED_KIND_UNKNOWN_PROCESS_EXITED;
   if (args == nullptr || FAILED(args->get_ProcessFailedKind(&kind)))
     return S_OK;
   const ProcessEnd end = process_end_of_webview2_kind(kind);
-  if (end == ProcessEnd::none)
-    return S_OK;
-  if (end == ProcessEnd::engine) {
-    if (engine_ended)
-      recovery.soon->post(engine_ended);
-    return S_OK;
-  }
-  if (!recovery.hooks.content_process_ended)
+  if (end == ProcessEnd::none || !recovery.hooks.content_process_ended)
     return S_OK;
   // While an own page stands in for the page, the page is the address it stands in for.
   const bool own_page = recovery.shown != OwnPage::none;
@@ -29,6 +22,11 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
       own_page ? recovery.own_page_address : view_source(recovery.webview.get());
   const backend::CrashStep step = recovery.hooks.content_process_ended(
       recovery.crashes, std::chrono::steady_clock::now(), address, recovery.languages);
+  if (end == ProcessEnd::engine) {
+    if (engine_ended)
+      engine_ended(step, address);
+    return S_OK;
+  }
   if (step.response == CrashResponse::show_crashed_page) {
     show_own_page(recovery, OwnPage::crashed, step.page, address);
     return S_OK;

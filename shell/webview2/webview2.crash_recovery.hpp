@@ -4,15 +4,13 @@
 // frame's process and an unresponsive page are left to the runtime.
 #pragma once
 
-#include <functional>
-
 #include "webview2/webview2.recovery.hpp"
 
 namespace shell::webview2 {
 
-// `engine_ended` is called, after the handler, when the whole runtime ended: the web view is
-// closed then and nothing of it can be reloaded.
+// When the whole runtime ended, the web view is closed and nothing of it can be reloaded: the
+// crash hook's step goes to `engine_ended`, which makes a new web view and carries it out there.
 HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEventArgs* args,
-                          const std::function<void()>& engine_ended);
+                          const EngineEnded& engine_ended);
 
 }  // namespace shell::webview2

@@ -93,10 +93,20 @@ class WebView2Engine final : public win32::Engine {
   std::expected<void, Error> create_environment(const win32::EngineOptions& options);
   std::expected<void, Error> create_controller(HWND parent);
   std::expected<void, Error> add_page_script();
+  // Everything of the web view from the environment on; again after the runtime ended.
+  std::expected<void, Error> attach_web_view();
+  void release_web_view();
+  void engine_ended(const backend::CrashStep& step, const std::string& address);
+  void restart(const backend::CrashStep& step, const std::string& address);
 
   // The adapters and pop-ups keep references to these two.
   backend::WebViewHooks hooks_;
   std::unique_ptr<UiQueue> queue_;
+  HWND parent_ = nullptr;
+  win32::EngineOptions options_;
+  std::string first_address_;
+  // The crash count and the retries' pauses outlive a web view made again.
+  RecoveryMemory memory_;
   ComPtr<ICoreWebView2Environment> environment_;
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> webview_;
@@ -106,8 +116,14 @@ class WebView2Engine final : public win32::Engine {
 };
 
 WebView2Engine::~WebView2Engine() {
-  // The pop-ups first, then our handlers, then the controller closes the web view, then every
-  // reference goes; the tasks still queued go last.
+  release_web_view();
+  // The tasks still queued go last.
+  queue_.reset();
+}
+
+// The pop-ups first, then our handlers, then the controller closes the web view, then every
+// reference goes.
+void WebView2Engine::release_web_view() {
   popups_.reset();
   adapters_.reset();
   recovery_.reset();
@@ -116,7 +132,6 @@ WebView2Engine::~WebView2Engine() {
   webview_.reset();
   controller_.reset();
   environment_.reset();
-  queue_.reset();
 }
 
 std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::EngineOptions& options,
@@ -126,6 +141,14 @@ std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::Engi
   if (!queue)
     return std::unexpected(queue.error());
   queue_ = std::move(*queue);
+  parent_ = parent;
+  options_ = options;
+  return attach_web_view();
+}
+
+std::expected<void, Error> WebView2Engine::attach_web_view() {
+  const HWND parent = parent_;
+  const win32::EngineOptions& options = options_;
   if (auto made = create_environment(options); !made)
     return made;
   if (auto made = create_controller(parent); !made)
@@ -135,8 +158,11 @@ std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::Engi
   popups_ = std::make_unique<PopupWindows>(environment_.get(), options.make_popup_window, hooks_,
                                            *queue_);
   // Before the adapters: the own pages' buttons are judged before the navigation policy.
-  auto recovery = Recovery::start(controller_.get(), webview_.get(), parent, hooks_,
-                                  {win32::from_wide_lossy(options.language)});
+  auto recovery = Recovery::start(
+      controller_.get(), webview_.get(), parent, hooks_, {win32::from_wide_lossy(options.language)},
+      memory_, [this](const backend::CrashStep& step, const std::string& address) {
+        engine_ended(step, address);
+      });
   if (!recovery)
     return std::unexpected(recovery.error());
   recovery_ = std::move(*recovery);
@@ -205,9 +231,36 @@ std::expected<void, Error> WebView2Engine::add_page_script() {
   return {};
 }
 
+// The runtime's browser process ended: the web view is closed for good, so a new one is made
+// in the window (after the handler that reported it), with the crash hook's step.
+void WebView2Engine::engine_ended(const backend::CrashStep& step, const std::string& address) {
+  queue_->post([this, step, address = address.empty() ? first_address_ : address] {
+    restart(step, address);
+  });
+}
+
+void WebView2Engine::restart(const backend::CrashStep& step, const std::string& address) {
+  release_web_view();
+  if (auto made = attach_web_view(); !made) {
+    // Nothing can be shown in the window any more.
+    release_web_view();
+    PostMessageW(parent_, WM_CLOSE, 0, 0);
+    return;
+  }
+  RECT client{};
+  GetClientRect(parent_, &client);
+  resize(client);
+  if (step.response == CrashResponse::show_crashed_page)
+    recovery_->show_crashed_page(step.page, address);
+  else
+    static_cast<void>(navigate(address));
+}
+
 std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
   if (!webview_)
     return std::unexpected(Error{ErrorKind::runtime, "no web view was created"});
+  if (first_address_.empty())
+    first_address_ = url;
   const auto wide = win32::to_wide(url);
   if (!wide)
     return std::unexpected(Error{ErrorKind::invalid_input, "the address is not Unicode"});

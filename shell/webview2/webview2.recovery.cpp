@@ -52,8 +52,10 @@ std::string view_source(ICoreWebView2* webview) {
 // what follows while it goes; the open permission requests are denied before the state goes.
 struct Recovery::Parts {
   Parts(ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks,
-        std::vector<std::string> languages)
-      : view(webview, window, hooks, languages), permissions(window, hooks, std::move(languages)) {}
+        std::vector<std::string> languages, RecoveryMemory& memory, EngineEnded ended)
+      : view(webview, window, hooks, languages, memory),
+        permissions(window, hooks, std::move(languages)),
+        engine_ended(std::move(ended)) {}
 
   HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
     CoTaskString uri;
@@ -72,6 +74,7 @@ struct Recovery::Parts {
   std::unique_ptr<UiQueue> soon;
   ViewRecovery view;
   SitePermissions permissions;
+  EngineEnded engine_ended;
   std::unique_ptr<win32::LoadingLine> line;
   std::unique_ptr<win32::NetworkChanges> network;
   std::vector<Subscription> subscriptions;
@@ -81,10 +84,14 @@ Recovery::Recovery(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
 Recovery::~Recovery() = default;
 
-std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(
-    ICoreWebView2Controller* controller, ICoreWebView2* webview, HWND window,
-    const backend::WebViewHooks& hooks, std::vector<std::string> languages) {
-  auto parts = std::make_unique<Parts>(webview, window, hooks, std::move(languages));
+std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Controller* controller,
+                                                                ICoreWebView2* webview, HWND window,
+                                                                const backend::WebViewHooks& hooks,
+                                                                std::vector<std::string> languages,
+                                                                RecoveryMemory& memory,
+                                                                EngineEnded engine_ended) {
+  auto parts = std::make_unique<Parts>(webview, window, hooks, std::move(languages), memory,
+                                       std::move(engine_ended));
   Parts* self = parts.get();
   auto soon = UiQueue::create();
   if (!soon)
@@ -117,7 +124,7 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(
       }));
   auto failed = ComPtr<ProcessFailedHandler>::adopt(
       new ProcessFailedHandler([self](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
-        return on_process_failed(self->view, args, {});
+        return on_process_failed(self->view, args, self->engine_ended);
       }));
   auto permission = ComPtr<PermissionHandler>::adopt(new PermissionHandler(
       [self](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* args) {
@@ -169,6 +176,10 @@ std::expected<void, Error> Recovery::keep_own_page_loads() {
     return std::unexpected(cannot_follow("own pages", subscription.error()));
   self->subscriptions.push_back(std::move(*subscription));
   return {};
+}
+
+void Recovery::show_crashed_page(const std::string& page, const std::string& address) {
+  show_own_page(parts_->view, OwnPage::crashed, page, address);
 }
 
 void Recovery::resize(const RECT& client) {

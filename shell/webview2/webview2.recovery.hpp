@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,21 +30,30 @@ namespace shell::webview2 {
 
 enum class OwnPage { none, failure, crashed };
 
+// What the window remembers across web views: the runtime may end, and the web view made again
+// must not start counting from nothing.
+struct RecoveryMemory {
+  CrashReloadPolicy crashes;
+  RetrySchedule retries;
+};
+
 // The web view's memory for its troubles. UI thread only, as everything of the runtime.
 struct ViewRecovery {
   ViewRecovery(ICoreWebView2* view, HWND parent, const backend::WebViewHooks& view_hooks,
-               std::vector<std::string> user_languages)
+               std::vector<std::string> user_languages, RecoveryMemory& memory)
       : webview(ComPtr<ICoreWebView2>::share(view)),
         window(parent),
         hooks(view_hooks),
-        languages(std::move(user_languages)) {}
+        languages(std::move(user_languages)),
+        crashes(memory.crashes),
+        retries(memory.retries) {}
 
   ComPtr<ICoreWebView2> webview;
   HWND window;                         // the window the web view fills
   const backend::WebViewHooks& hooks;  // the engine's, which outlive this
   std::vector<std::string> languages;  // the user's, for the own pages and questions
-  CrashReloadPolicy crashes;
-  RetrySchedule retries;
+  CrashReloadPolicy& crashes;
+  RetrySchedule& retries;
   // The own page the view shows (from the moment it was handed to the runtime), and the address
   // it stands in for: the failed address, or the address that was shown when the content
   // process ended.
@@ -65,14 +75,20 @@ struct ViewRecovery {
 // The address the view shows as the runtime reports it.
 std::string view_source(ICoreWebView2* webview);
 
+// The runtime ended (its browser process): with the crash hook's step for `address`.
+using EngineEnded = std::function<void(const backend::CrashStep& step, const std::string& address)>;
+
 class Recovery {
  public:
   // Starts every adapter. Call before the navigation adapter subscribes to NavigationStarting:
-  // the own pages' buttons are checked before the navigation policy. `hooks` must outlive this.
+  // the own pages' buttons are checked before the navigation policy. `hooks` and `memory` must
+  // outlive this; `engine_ended` is called inside the runtime's handler.
   static std::expected<std::unique_ptr<Recovery>, Error> start(ICoreWebView2Controller* controller,
                                                                ICoreWebView2* webview, HWND window,
                                                                const backend::WebViewHooks& hooks,
-                                                               std::vector<std::string> languages);
+                                                               std::vector<std::string> languages,
+                                                               RecoveryMemory& memory,
+                                                               EngineEnded engine_ended);
   // Requests still waiting for an answer are denied.
   ~Recovery();
   Recovery(const Recovery&) = delete;
@@ -84,6 +100,9 @@ class Recovery {
 
   // The window's client area changed (physical pixels).
   void resize(const RECT& client);
+
+  // Shows the crashed page for `address`, in a web view made again after the runtime ended.
+  void show_crashed_page(const std::string& page, const std::string& address);
 
  private:
   struct Parts;

@@ -1048,6 +1048,21 @@ class CrashRecovery(ClientTest):
         self.assertEqual(len(run.log.all("reload")), 4)
         self.assertEqual(own_pages(run), [])
 
+    def test_the_runtimes_end_makes_a_new_web_view_in_the_window(self):
+        # The browser process ends four times: three new web views on the page's address, the
+        # fourth with the crashed page; each time the old one is given back.
+        run = self.machine.run(steps=[crash(0)] * 4 + [CLOSE])
+        run.clean_exit(self)
+        self.assertEqual((len(run.log.all("create_environment")),
+                          len(run.log.all("create_controller"))), (5, 5))
+        self.assertEqual(navigations(run), [INSTALLATION] * 4)
+        page, = own_pages(run)
+        self.assertIn("The page stopped working", page)
+        self.assertEqual(run.log.all("reload"), [])
+        bounds = last(run.log.records, "bounds")
+        self.assertEqual(rect(bounds), client_area(bounds))
+        self.assertEqual(run.windows_left, [])
+
     def test_other_processes_and_an_unresponsive_page_are_left_alone(self):
         steps = [crash(kind) for kind in (2, 3, 4, 5, 6, 7, 8, 9, 42)] + [{"pause": 100}, CLOSE]
         run = self.machine.run(steps=steps)

@@ -19,6 +19,7 @@ struct Player {
   Play play;
   WebView* view = nullptr;  // not owned: the web view tells when it goes
   bool started = false;
+  bool waiting_for_view = false;
   std::size_t next = 0;
   int pending_scripts = 0;
 };
@@ -223,12 +224,22 @@ const Play& current_play() {
 
 void play_after_first_navigate(WebView* view) {
   Player& state = player();
+  if (state.started && state.waiting_for_view) {
+    state.waiting_for_view = false;
+    state.view = view;
+    post_later(run_next_step);
+    return;
+  }
   if (state.started) {
     return;
   }
   state.started = true;
   state.view = view;
   post_later(run_next_step);
+}
+
+void wait_for_new_web_view() {
+  player().waiting_for_view = true;
 }
 
 void web_view_gone(WebView* view) {

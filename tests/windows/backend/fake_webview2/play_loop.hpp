@@ -23,4 +23,8 @@ void script_completion_ran();
 // Ends a step that said it ends later by itself, and posts the next.
 void step_finished();
 
+// The runtime ended under the current step's web view: the steps go on with the next web view
+// that navigates, as a client that makes its web view again has one.
+void wait_for_new_web_view();
+
 }  // namespace fake_webview2

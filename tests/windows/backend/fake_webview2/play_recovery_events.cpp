@@ -35,7 +35,9 @@ std::int64_t count(const std::vector<Ref<IUnknown>>& handlers) {
   return static_cast<std::int64_t>(handlers.size());
 }
 
-void process_failed(WebView& view, const text::JsonObject& step) {
+// The browser process's end (kind 0) closes the web view as the runtime does; the step ends
+// once the client has made a new one.
+bool process_failed(WebView& view, const text::JsonObject& step) {
   const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
   const auto args = make<ProcessFailedEventArgs>(kind);
   const auto handlers = view.handlers("ProcessFailed");
@@ -43,6 +45,15 @@ void process_failed(WebView& view, const text::JsonObject& step) {
     static_cast<ICoreWebView2ProcessFailedEventHandler*>(handler.get())->Invoke(&view, args.get());
   }
   Record("process_failed").number("kind", kind).number("handlers", count(handlers)).write();
+  if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
+    return true;
+  }
+  if (Controller* controller = controller_of(&view)) {
+    controller->Close();
+  }
+  view.close();
+  wait_for_new_web_view();
+  return false;
 }
 
 UINT64 navigation_id(const text::JsonObject& step) {
@@ -250,8 +261,9 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     return pause(step);
   }
   if (kind == "process_failed") {
-    process_failed(view, step);
-  } else if (kind == "navigation_completed") {
+    return process_failed(view, step);
+  }
+  if (kind == "navigation_completed") {
     navigation_completed(view, step);
   } else if (kind == "content_loading") {
     content_loading(view, step);

@@ -1,6 +1,8 @@
 // Steps of the play file for what goes wrong with a page and the keys around it, each raising
 // the runtime's event on the web view (or its controller) and recording what the client did:
-//   {"process_failed": KIND}                                     -> process_failed
+//   {"process_failed": KIND}                                     -> process_failed; for kind 0
+//       (the browser process) the web view and its controller close, and the steps go on with
+//       the client's next web view
 //   {"navigation_completed": SUCCESS, "web_error_status": N, "id": ID}
 //                                                                -> navigation_completed
 //   {"content_loading": ID, "error_page": bool}                  -> content_loading

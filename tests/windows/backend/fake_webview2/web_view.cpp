@@ -59,6 +59,8 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
 
 HRESULT WebView::NavigateToString(LPCWSTR html) {
   Record("navigate_to_string").text("html", html).write();
+  // A web view made again after the runtime ended may begin with a document of the client's.
+  play_after_first_navigate(this);
   return S_OK;
 }
 
