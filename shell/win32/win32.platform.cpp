@@ -83,6 +83,9 @@ std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec,
     return std::unexpected(engine.error());
   }
   record->engine = std::move(*engine);
+  record->starting = false;
+  if (record->close_pending)
+    PostMessageW(record->window, WM_CLOSE, 0, 0);
   return {};
 }
 

@@ -41,6 +41,10 @@ class Win32Platform final : public backend::Platform {
     HWND window = nullptr;
     std::optional<LogicalSize> min_inner_size;
     std::unique_ptr<Engine> engine;
+    // While the engine is being made (its creation runs the message loop), a request to close
+    // waits: the window closes once creation is over.
+    bool starting = true;
+    bool close_pending = false;
   };
   NativeWindow* find(HWND window);
   // The window procedure's WM_DESTROY: the window and its engine go, and the loop hears of it.

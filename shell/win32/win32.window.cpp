@@ -90,6 +90,12 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
       if (open != nullptr && open->engine)
         open->engine->focus();
       return 0;
+    case WM_CLOSE:
+      if (open != nullptr && open->starting) {
+        open->close_pending = true;
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       if (platform != nullptr) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
