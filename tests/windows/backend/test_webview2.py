@@ -567,6 +567,14 @@ class HeapWarnings(ClientTest):
                  {"frame_message": envelope(2, '{"name":"x"}'), "frame": "inner",
                   "source": "https://other.example/"},
                  {"frame_destroy": "inner"},
+                 # Navigations, a pop-up through its life, a refused new window, a menu.
+                 navigation(INSTALLATION + "x", user=True),
+                 navigation("file:///C:/windows/win.ini", user=True),
+                 new_window(SIGN_IN, features=POPUP_FEATURES, name="signin"),
+                 navigation(INSTALLATION + "back", redirected=True, view="signin"),
+                 {"window_close_requested": "signin"},
+                 new_window("file:///C:/windows/win.ini"),
+                 {"context_menu": MENU},
                  {"resize_parent": [1100, 700]}, {"minimize": True}, {"restore": True}, CLOSE]
         run = self.machine.run(steps=steps, env={"WINEDEBUG": "warn+heap"}, timeout=120)
         self.assertEqual(run.code, 0, run.stderr[-4000:])
