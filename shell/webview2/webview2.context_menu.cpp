@@ -1,6 +1,5 @@
 #include "webview2/webview2.context_menu.hpp"
 
-#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,7 +16,7 @@ using RequestedHandler = Callback<ICoreWebView2ContextMenuRequestedEventHandler,
 
 // The runtime names its items after their English labels in lower camel case ("Save link as"
 // is "saveLinkAs"). Names not listed are items we do not know, which the hook leaves out.
-constexpr std::array<std::pair<std::wstring_view, MenuEntry>, 37> kNames = {{
+constexpr std::pair<std::wstring_view, MenuEntry> kNames[] = {
     {L"back", MenuEntry::history},
     {L"forward", MenuEntry::history},
     {L"reload", MenuEntry::history},
@@ -56,7 +55,7 @@ constexpr std::array<std::pair<std::wstring_view, MenuEntry>, 37> kNames = {{
     {L"pause", MenuEntry::media_control},
     {L"mute", MenuEntry::media_control},
     {L"inspectElement", MenuEntry::inspect},
-}};
+};
 
 MenuEntry entry_of(ICoreWebView2ContextMenuItem* item) {
   COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND kind = COREWEBVIEW2_CONTEXT_MENU_ITEM_KIND_COMMAND;

@@ -209,6 +209,12 @@ void DownloadSaver::ask(const std::weak_ptr<Download>& weak) {
     suggested = download->suggested;
   else
     return;
+  if (!hooks_.download_offer) {
+    // Nowhere to ask where: nothing is saved.
+    if (auto download = weak.lock())
+      forget(download.get());
+    return;
+  }
   const SaveProposal proposal =
       hooks_.download_offer(DownloadOffer{suggested, start_folders(), is_folder, taken});
   HWND owner = window_;
@@ -220,8 +226,8 @@ void DownloadSaver::ask(const std::weak_ptr<Download>& weak) {
   if (!chosen) {
     download->decide(std::nullopt);
     const std::string reason = chosen.error().description;
-    const auto notice = hooks_.download_ended(
-        DownloadEnd{DownloadOutcome::failed, proposal.name, proposal.folder, reason});
+    const auto notice =
+        notice_of(DownloadEnd{DownloadOutcome::failed, proposal.name, proposal.folder, reason});
     forget(download.get());
     if (notice)
       win32::show_notice(owner, *notice);
@@ -280,11 +286,15 @@ void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {
     end.outcome = by_user ? DownloadOutcome::cancelled : DownloadOutcome::failed;
     end.reason = reason;
   }
-  const auto notice = hooks_.download_ended(end);
+  const auto notice = notice_of(end);
   HWND owner = window_;
   forget(download.get());
   if (notice)
     win32::show_notice(owner, *notice);
+}
+
+std::optional<DownloadNotice> DownloadSaver::notice_of(const DownloadEnd& end) const {
+  return hooks_.download_ended ? hooks_.download_ended(end) : std::nullopt;
 }
 
 void DownloadSaver::forget(Download* download) {

@@ -13,6 +13,7 @@
 
 #include <expected>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backend/webview_hooks.hpp"
@@ -43,6 +44,7 @@ class DownloadSaver {
   void ask(const std::weak_ptr<Download>& download);
   void follow(const std::shared_ptr<Download>& download);
   void ended(const std::weak_ptr<Download>& download);
+  std::optional<DownloadNotice> notice_of(const DownloadEnd& end) const;
   void forget(Download* download);
 
   ComPtr<ICoreWebView2_4> webview_;
