@@ -55,6 +55,11 @@ HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* a
   BOOL redirected = FALSE;
   if (args == nullptr || FAILED(args->get_Uri(uri.put())))
     return E_INVALIDARG;
+  // A handler before this one (the own pages' buttons) may have taken the navigation already:
+  // nothing of it is judged or handed out again.
+  BOOL cancelled = FALSE;
+  if (SUCCEEDED(args->get_Cancel(&cancelled)) && cancelled)
+    return S_OK;
   args->get_IsUserInitiated(&user_initiated);
   args->get_IsRedirected(&redirected);
   // Until the new document commits, the web view's source is the document it shows.
