@@ -679,7 +679,9 @@ class Navigation(OpenerTest):
         self.assertEqual(sources[1], INSTALLATION + "tickets")
         self.assertEqual(sources[-1], INSTALLATION + "home")
         expected = [opened for _, _, opened in cases if opened]
-        self.assertEqual(self.opener.opened(len(expected)), expected)
+        # Each hand-over starts a program of its own; they run side by side and write in no
+        # fixed order.
+        self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
 
 
 class Drops(OpenerTest):
@@ -778,7 +780,8 @@ class NewWindows(OpenerTest):
         self.assertEqual(run.log.all("new_window_given"), [])
         self.assertEqual(len(run.log.all("create_controller")), 1)
         expected = [opened for _, opened in cases if opened]
-        self.assertEqual(self.opener.opened(len(expected)), expected)
+        # The hand-overs' programs run side by side and write in no fixed order.
+        self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
 
     def test_closing_the_main_window_with_pop_ups_open_ends_the_client(self):
         steps = [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin"),
