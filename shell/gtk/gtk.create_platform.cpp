@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/debugging/debugger_switches.hpp"
 #include "gtk.platform.hpp"
 
 namespace shell::backend {
@@ -16,9 +17,23 @@ std::string display_name() {
   return {};
 }
 
+// The toolkit reads its debug flags when it starts and the engine its inspector servers when it
+// does: the debugger's switches go before either.
+void drop_debugger_switches() {
+  if (const char* flags = std::getenv("GTK_DEBUG"); flags != nullptr) {
+    if (const auto kept = debug_flags_without_debugger(flags))
+      g_setenv("GTK_DEBUG", kept->c_str(), TRUE);
+    else
+      g_unsetenv("GTK_DEBUG");
+  }
+  for (std::string_view variable : kInspectorServerVariables)
+    g_unsetenv(std::string(variable).c_str());
+}
+
 }  // namespace
 
 std::expected<std::unique_ptr<Platform>, Error> create_platform(const AppContext& context) {
+  drop_debugger_switches();
   // Window class and application name follow the identity, so desktop entries and window
   // managers can tell the program apart.
   if (!context.config.identifier.empty())

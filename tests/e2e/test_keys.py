@@ -69,9 +69,10 @@ def loads(server, path="/keys"):
 class Session(contextlib.ExitStack):
     """One client on a page of reports, with its window focused and the page clicked once."""
 
-    def __init__(self, path="/keys", pages=None):
+    def __init__(self, path="/keys", pages=None, env=None):
         super().__init__()
         self.path = path
+        self.env = env or {}
         self.pages = {"/keys": Page(REPORTING_PAGE), "/a": Page(REPORTING_PAGE),
                       "/b": Page(REPORTING_PAGE), **(pages or {})}
 
@@ -81,7 +82,8 @@ class Session(contextlib.ExitStack):
             self.display = self.enter_context(Display())
             self.server = self.enter_context(Server(self.pages))
             self.client = self.enter_context(
-                Client(self.display, env={"QIRO_OPS_APP_URL": self.server.url(self.path)}))
+                Client(self.display,
+                       env={"QIRO_OPS_APP_URL": self.server.url(self.path), **self.env}))
             self.window = self.client.wait_for_window()
             wait_until(lambda: reports(self.server, "shown"), what="the page")
             focus(self.display, self.window)
@@ -200,6 +202,17 @@ class FindAndPrint(unittest.TestCase):
             s.wait_for(lambda: len(loads(s.server)) > before, "the reload after the keys")
             self.assertEqual(s.display.mapped_windows(), [])
             self.assertEqual(len(s.client.top_windows()), 1)
+
+    def test_the_debuggers_switches_in_the_environment_open_nothing(self):
+        # GTK_DEBUG=interactive would open the toolkit's inspector beside the window at start;
+        # the inspector server variable would let another program inspect the page.
+        with Session(env={"GTK_DEBUG": "interactive,keybindings",
+                          "WEBKIT_INSPECTOR_HTTP_SERVER": "127.0.0.1:0"}) as s:
+            time.sleep(1)
+            self.assertEqual(len(s.client.top_windows()), 1)
+            before = len(loads(s.server))
+            s.press("F5")
+            s.wait_for(lambda: len(loads(s.server)) > before, "a reload in the one window")
 
 
 class Closing(unittest.TestCase):
