@@ -72,6 +72,20 @@ void hand_over_if_sent_out(WebKitWebView* view, const backend::WebViewHooks& hoo
 // The navigation policy's verdict on a navigation of the view itself. WebKitGTK does not say
 // whether it is for the view's own document or one of its frames; the policy judges that case,
 // and the view's own document is judged once more when its response arrives.
+// Lets the engine go on when the verdict is `go_on`; otherwise hands the address over where the
+// verdict sends it and turns the engine's navigation away.
+gboolean follow_verdict(WebKitWebView* view, WebKitPolicyDecision* decision,
+                        const backend::WebViewHooks& hooks, const std::string& uri,
+                        NavigationVerdict verdict, NavigationVerdict go_on) {
+  if (verdict == go_on) {
+    webkit_policy_decision_use(decision);
+  } else {
+    hand_over_if_sent_out(view, hooks, verdict, uri);
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
 gboolean on_navigation_action(WebKitWebView* view, WebKitPolicyDecision* decision,
                               const backend::WebViewHooks& hooks) {
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
@@ -79,13 +93,7 @@ gboolean on_navigation_action(WebKitWebView* view, WebKitPolicyDecision* decisio
   const std::string uri = request_uri(action);
   const NavigationVerdict verdict = hooks.navigation(
       {uri, navigation_cause(action), NavigationTarget::any_frame, /*popup_features=*/false});
-  if (verdict == NavigationVerdict::stay) {
-    webkit_policy_decision_use(decision);
-  } else {
-    hand_over_if_sent_out(view, hooks, verdict, uri);
-    webkit_policy_decision_ignore(decision);
-  }
-  return TRUE;
+  return follow_verdict(view, decision, hooks, uri, verdict, NavigationVerdict::stay);
 }
 
 // A link or form that targets a new window. Neither carries window features. When the verdict
@@ -97,13 +105,7 @@ gboolean on_new_window_action(WebKitWebView* view, WebKitPolicyDecision* decisio
   const std::string uri = request_uri(action);
   const NavigationVerdict verdict = hooks.navigation(
       {uri, new_window_cause(action), NavigationTarget::new_window, /*popup_features=*/false});
-  if (verdict == NavigationVerdict::open_popup) {
-    webkit_policy_decision_use(decision);
-  } else {
-    hand_over_if_sent_out(view, hooks, verdict, uri);
-    webkit_policy_decision_ignore(decision);
-  }
-  return TRUE;
+  return follow_verdict(view, decision, hooks, uri, verdict, NavigationVerdict::open_popup);
 }
 
 // The response for the view's own document: the engine says here that it is the window's, so

@@ -10,6 +10,7 @@
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.message_pump.hpp"
 #include "win32/windows.error_text.hpp"
+#include "win32/windows.message_window.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
@@ -21,18 +22,6 @@ constexpr UINT kAnswerReady = WM_APP + 1;
 using RequestedHandler = Callback<ICoreWebView2WebResourceRequestedEventHandler,
                                   IID_ICoreWebView2WebResourceRequestedEventHandler, ICoreWebView2*,
                                   ICoreWebView2WebResourceRequestedEventArgs*>;
-
-bool register_window_class(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered;
-}
 
 }  // namespace
 
@@ -58,15 +47,10 @@ std::expected<std::unique_ptr<LocalOriginServer>, Error> LocalOriginServer::star
     Hook hook) {
   std::unique_ptr<LocalOriginServer> server(
       new LocalOriginServer(webview, environment, std::move(hook)));
-  if (!register_window_class(window_procedure))
-    return std::unexpected(Error{ErrorKind::runtime, "cannot register the local origin's window: " +
-                                                         win32::os_error_text(GetLastError())});
-  server->window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
+  server->window_ = win32::create_message_window(kWindowClass, window_procedure, server.get());
   if (server->window_ == nullptr)
     return std::unexpected(Error{ErrorKind::runtime, "cannot create the local origin's window: " +
                                                          win32::os_error_text(GetLastError())});
-  SetWindowLongPtrW(server->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(server.get()));
 
   HRESULT result = webview->AddWebResourceRequestedFilter(uri_filter.c_str(),
                                                           COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);

@@ -1,6 +1,7 @@
 #include "webview2/webview2.ui_queue.hpp"
 
 #include "win32/windows.error_text.hpp"
+#include "win32/windows.message_window.hpp"
 
 namespace shell::webview2 {
 namespace {
@@ -11,22 +12,11 @@ constexpr UINT kRunNext = WM_APP + 1;
 }  // namespace
 
 std::expected<std::unique_ptr<UiQueue>, Error> UiQueue::create() {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = window_procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
   std::unique_ptr<UiQueue> queue(new UiQueue);
-  if (registered)
-    queue->window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
+  queue->window_ = win32::create_message_window(kWindowClass, window_procedure, queue.get());
   if (queue->window_ == nullptr)
     return std::unexpected(Error{ErrorKind::runtime, "cannot create the engine's task window: " +
                                                          win32::os_error_text(GetLastError())});
-  SetWindowLongPtrW(queue->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(queue.get()));
   return queue;
 }
 

@@ -7,24 +7,13 @@
 #include <vector>
 
 #include "win32/windows.error_text.hpp"
+#include "win32/windows.message_window.hpp"
 
 namespace shell::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"qiro.shell.network_changes";
 constexpr UINT kChanged = WM_APP + 7;
-
-bool register_class(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered;
-}
 
 }  // namespace
 
@@ -56,13 +45,11 @@ std::expected<std::unique_ptr<NetworkChanges>, Error> NetworkChanges::watch(
     std::function<void(bool available)> changed) {
   std::unique_ptr<NetworkChanges> watch(new NetworkChanges);
   watch->changed_ = std::move(changed);
-  if (register_class(&NetworkChanges::window_procedure))
-    watch->window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
+  watch->window_ =
+      create_message_window(kWindowClass, &NetworkChanges::window_procedure, watch.get());
   if (watch->window_ == nullptr)
     return std::unexpected(Error{ErrorKind::runtime, "cannot follow the network's changes: " +
                                                          os_error_text(GetLastError())});
-  SetWindowLongPtrW(watch->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(watch.get()));
   watch->event_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (watch->event_ == nullptr || !watch->arm())
     return std::unexpected(Error{ErrorKind::runtime, "cannot follow the network's changes: " +
