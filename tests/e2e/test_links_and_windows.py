@@ -94,7 +94,7 @@ class Links(unittest.TestCase):
                                              expected)
                         else:
                             # Time for a wrong hand-over or navigation to show.
-                            time.sleep(0.7)
+                            time.sleep(1.5)
                             self.assertEqual(opener.calls(), expected)
                 click(display, window, 400, block_y(len(entries)))
                 self.assertEqual(posted(installation, "/still-here"),
@@ -160,11 +160,11 @@ class Links(unittest.TestCase):
                 # browser), then "Download Linked File" (the save dialog); "Open Link in New
                 # Window" is not offered, so it is not the second entry.
                 click(display, window, 400, block_y(0), button=3)
-                time.sleep(0.7)
+                time.sleep(1.5)
                 press(display, "Return")
                 self.assertEqual(opener.wait_for_calls(1), [[other.url("/manual.pdf")]])
                 click(display, window, 400, block_y(0), button=3)
-                time.sleep(0.7)
+                time.sleep(1.5)
                 press(display, "Down", "Return")
                 found = client.wait_for_top_windows(
                     lambda ws: any(w.title() == "Save Download" for w in ws))
