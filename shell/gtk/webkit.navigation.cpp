@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 #include "linux.url_handoff.hpp"
 #include "webkit.webview.hpp"
@@ -217,12 +218,6 @@ void on_ready_to_show(WebKitWebView* popup, gpointer data) {
   g_idle_add_full(G_PRIORITY_DEFAULT, destroy_window_later, g_object_ref(window), g_object_unref);
 }
 
-// The page closes its pop-up (window.close()).
-void on_close(WebKitWebView* popup, gpointer /*user_data*/) {
-  if (GtkWindow* window = window_of(popup))
-    gtk_window_destroy(window);
-}
-
 // The page asks for a new window (window.open, or a link or form whose new window the policy
 // let through). A script's window is judged here as if it asked for a pop-up, since the engine
 // tells its features only when the window is to be shown; anything that would not be a pop-up
@@ -242,13 +237,15 @@ GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpoi
     hand_over_if_sent_out(opener, *hooks, verdict, uri);
     return nullptr;
   }
+  // The pop-up is a window like the main one: loading line, find bar and browser keys, and
+  // closing (by its close box or by the page's window.close()) through the page.
   WebKitWebView* popup = create_popup_webview(opener);
-  create_popup_window(owner, GTK_WIDGET(popup));
+  GtkWidget* content = make_view_content(popup);
+  attach_view_window(create_popup_window(owner, content), popup, content, *hooks);
   auto* pending = new PendingPopup{uri, cause, gtk_widget_get_width(GTK_WIDGET(owner)),
                                    gtk_widget_get_height(GTK_WIDGET(owner))};
   g_signal_connect_data(popup, "ready-to-show", G_CALLBACK(on_ready_to_show), pending,
                         free_pending_popup, GConnectFlags{});
-  g_signal_connect(popup, "close", G_CALLBACK(on_close), nullptr);
   return GTK_WIDGET(popup);
 }
 

@@ -45,6 +45,13 @@ addEventListener('beforeunload', e => {
 });
 </script></body></html>"""
 
+# A page of the site whose every click opens PATH of the site in a new window of the client.
+def opener_page(path):
+    return Page(REPORTING_PAGE.replace(
+        "<p>Some text", f'<a href="{path}" target=_blank style="display:block;height:2000px">'
+        'open</a><p>Some text'))
+
+
 WIDTH = 1440
 
 
@@ -242,6 +249,53 @@ class Closing(unittest.TestCase):
         with Session() as s:
             s.window.close()
             self.assertEqual(s.client.wait(), 0)
+
+
+class PopUpWindows(unittest.TestCase):
+    """A window the site opens is a window like the main one, keys and closing alike."""
+
+    def open_popup(self, s, path):
+        # Session's first click lands on the opener's link.
+        popup = next(w for w in s.client.wait_for_top_windows(lambda found: len(found) == 2)
+                     if w.id != s.window.id)
+        s.server.wait_for_request(lambda r: r.path == path)
+        time.sleep(0.5)
+        focus(s.display, popup)
+        click(s.display, popup, 20, 12)
+        return popup
+
+    def test_reload_and_find_act_on_the_popup(self):
+        with Session(path="/opener", pages={"/opener": opener_page("/b")}) as s:
+            self.open_popup(s, "/b")
+            before, opener_loads = len(loads(s.server, "/b")), len(loads(s.server, "/opener"))
+            s.press("F5")
+            s.wait_for(lambda: len(loads(s.server, "/b")) > before, "the pop-up reloaded")
+            s.press("ctrl+f")
+            time.sleep(0.5)
+            type_text(s.display, "needle")
+            s.wait_for(lambda: any(r["path"] == "/b" and r["text"].lower() == "needle"
+                                   for r in reports(s.server, "selection")),
+                       "the match selected in the pop-up")
+            self.assertEqual(len(loads(s.server, "/opener")), opener_loads)
+
+    def test_beforeunload_keeps_the_popup_open(self):
+        with Session(path="/opener", pages={"/opener": opener_page("/form"),
+                                            "/form": Page(BEFOREUNLOAD_PAGE),
+                                            "/asked": Page(""), "/typed": Page("")}) as s:
+            popup = self.open_popup(s, "/form")
+
+            def typed():
+                type_text(s.display, "draft")
+                return any(r.path == "/typed" for r in s.server.requests())
+            wait_until(typed, 20, interval=0.5, what="the typing reaching the pop-up")
+            popup.close()
+            s.server.wait_for_request(lambda r: r.path == "/asked", timeout=20)
+            time.sleep(2)
+            self.assertEqual(len(s.client.top_windows()), 2)
+            # Leaving the page closes the pop-up alone.
+            s.press("Return")
+            s.client.wait_for_top_windows(lambda found: [w.id for w in found] == [s.window.id])
+            self.assertTrue(s.client.running())
 
 
 if __name__ == "__main__":
