@@ -3,6 +3,7 @@
 #include "core/keys/key_codes.hpp"
 #include "gtk.find_bar.hpp"
 #include "webkit.recovery.hpp"
+#include "webkit.unhandled_keys.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -87,18 +88,7 @@ gboolean on_key(GtkEventControllerKey* /*controller*/, guint keyval, guint /*key
                 GdkModifierType state, gpointer data) {
   const Key key = key_from_gdk_keyval(keyval);
   if (key == Key::left || key == Key::right)
-    return FALSE;  // looked up on the way in
-  return act_on_key(*static_cast<BrowserKeys*>(data), key, state);
-}
-
-// The engine takes every arrow key as handled (it scrolls, Alt held or not), so an arrow never
-// comes back from the page: the arrows are looked up before the page sees them, and a page
-// cannot keep Alt+Left and Alt+Right for itself.
-gboolean on_arrow_key(GtkEventControllerKey* /*controller*/, guint keyval, guint /*keycode*/,
-                      GdkModifierType state, gpointer data) {
-  const Key key = key_from_gdk_keyval(keyval);
-  if (key != Key::left && key != Key::right)
-    return FALSE;
+    return FALSE;  // never comes back from the engine: the page's script reports it
   return act_on_key(*static_cast<BrowserKeys*>(data), key, state);
 }
 
@@ -151,10 +141,11 @@ void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find
   gtk_event_controller_set_propagation_phase(key_controller, GTK_PHASE_BUBBLE);
   g_signal_connect(key_controller, "key-pressed", G_CALLBACK(on_key), keys);
   gtk_widget_add_controller(GTK_WIDGET(window), key_controller);
-  GtkEventController* arrows = gtk_event_controller_key_new();
-  gtk_event_controller_set_propagation_phase(arrows, GTK_PHASE_CAPTURE);
-  g_signal_connect(arrows, "key-pressed", G_CALLBACK(on_arrow_key), keys);
-  gtk_widget_add_controller(GTK_WIDGET(window), arrows);
+  // The engine takes every arrow key as handled (it scrolls, Alt held or not): the arrows the
+  // page did not cancel come from its script instead.
+  report_unhandled_arrow_keys(view, G_OBJECT(window), [keys](Key key, const Modifiers& modifiers) {
+    perform(*keys, keys->hooks.browser_key(KeyPress{key, modifiers, /*page_consumed=*/false}));
+  });
 
   // The view claims every button and wheel event for itself, so these look first.
   GtkGesture* buttons = gtk_gesture_click_new();

@@ -29,12 +29,13 @@ std::string_view GtkPlatform::local_origin() const {
 
 std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec,
                                                       backend::WebViewHooks hooks) {
-  auto webview = create_webview(webview_environment_, context_, spec, hooks);
+  auto webview = create_webview(webview_environment_, context_, hooks);
   if (!webview)
     return std::unexpected(webview.error());
   GtkWidget* content = make_view_content(*webview);
   GtkWindow* window = create_gtk_window(spec, content);
   attach_view_window(window, *webview, content, hooks);
+  load_external_url(*webview, spec);
   windows_.push_back({spec.label, window});
   g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
   gtk_window_present(window);

@@ -94,16 +94,15 @@ void attach_hooks(WebKitWebView* view, backend::WebViewHooks hooks) {
   attach_context_menu(view);
 }
 
-// Step 4: navigation straight to the external address, not through any local origin.
+}  // namespace
+
+// Navigation straight to the external address, not through any local origin.
 void load_external_url(WebKitWebView* view, const WindowSpec& spec) {
   webkit_web_view_load_uri(view, spec.external_url.href().c_str());
 }
 
-}  // namespace
-
 std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environment,
                                                     const AppContext& context,
-                                                    const WindowSpec& spec,
                                                     backend::WebViewHooks hooks) {
   if (auto prepared = prepare_environment(environment, context); !prepared) {
     return std::unexpected(prepared.error());
@@ -113,7 +112,6 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
     return std::unexpected(user_content.error());
   WebKitWebView* view = make_view(&environment, nullptr, *user_content);
   attach_hooks(view, std::move(hooks));
-  load_external_url(view, spec);
   return view;
 }
 

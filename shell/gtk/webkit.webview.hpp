@@ -21,12 +21,15 @@ struct WebviewEnvironment {
   WebKitWebContext* web_context = nullptr;          // URI schemes, languages, web processes
 };
 
-// Prepares and creates the web view for `spec`, whose engine events go to `hooks`, and starts
-// loading its external URL. The view is floating (owned by whoever adds it to a widget tree).
+// Prepares and creates the web view for `spec`, whose engine events go to `hooks`. The view is
+// floating (owned by whoever adds it to a widget tree); it loads nothing yet.
 std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environment,
                                                     const AppContext& context,
-                                                    const WindowSpec& spec,
                                                     backend::WebViewHooks hooks);
+
+// Starts loading `spec`'s external URL in `view`, once the window around it is complete: the
+// scripts the window adds must be in place before the first document.
+void load_external_url(WebKitWebView* view, const WindowSpec& spec);
 
 // The web view for a pop-up that `opener`'s page asked for: related to the opener (same web
 // process, session and context; the page keeps window.opener) and with the opener's hooks. It

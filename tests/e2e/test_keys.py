@@ -27,7 +27,7 @@ document.addEventListener('selectionchange',
 // The first visit of /a goes on to /b by script, as the installation's pages do.
 if (location.pathname === '/a' && !sessionStorage.getItem('went')) {
   sessionStorage.setItem('went', '1');
-  setTimeout(() => { location.href = '/b'; }, 300);
+  setTimeout(() => { location.href = '/b' + location.search; }, 300);
 }
 // ?keep=KEY: the page handles that key itself and cancels it.
 const kept = new URLSearchParams(location.search).get('keep');
@@ -153,8 +153,12 @@ class Zoom(unittest.TestCase):
 
     def test_the_wheel_without_ctrl_scrolls_and_keeps_the_zoom(self):
         with Session() as s:
-            xdotool(s.display, "click", "5", "click", "5")
-            scrolled = s.wait_for(lambda: reports(s.server, "scrolled"), "the page scrolling")
+            # The first turns right after a load can get lost on the way to the page, as keys
+            # can: turn until the page has scrolled.
+            def scrolled():
+                xdotool(s.display, "click", "5", "click", "5")
+                return reports(s.server, "scrolled")
+            scrolled = wait_until(scrolled, 20, interval=0.5, what="the page scrolling")
             self.assertEqual(int(scrolled[-1]["width"]), WIDTH)
 
 
@@ -175,6 +179,20 @@ class History(unittest.TestCase):
                     s.wait_for(lambda: len(reports(s.server, "shown")) > before and
                                reports(s.server, "shown")[-1]["path"] == expected,
                                f"{expected} after {step}")
+
+
+    def test_alt_left_the_page_cancels_stays_the_pages(self):
+        with Session(path="/a?keep=ArrowLeft") as s:
+            s.wait_for(lambda: reports(s.server, "shown")[-1]["path"] == "/b",
+                       "the page's own step to /b")
+            shown = len(reports(s.server, "shown"))
+            s.press("alt+Left")
+            s.wait_for(lambda: reports(s.server, "kept"), "the page's own Alt+Left")
+            # The mouse's back button is no key of the page's: it goes back, and the Alt+Left
+            # before it did not.
+            click(s.display, s.window, 700, 600, 8)
+            s.wait_for(lambda: reports(s.server, "shown")[-1]["path"] == "/a", "back to /a")
+            self.assertEqual(len(reports(s.server, "shown")), shown + 1)
 
 
 class FindAndPrint(unittest.TestCase):

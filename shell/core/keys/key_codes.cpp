@@ -68,6 +68,14 @@ Key key_from_virtual_key(std::uint32_t virtual_key) {
   return look_up(kVirtualKeys, virtual_key);
 }
 
+Key key_from_dom_key(std::string_view key) {
+  if (key == "ArrowLeft")
+    return Key::left;
+  if (key == "ArrowRight")
+    return Key::right;
+  return Key::other;
+}
+
 MouseButton mouse_button_from_gdk(std::uint32_t button) {
   if (button == 8)
     return MouseButton::back;

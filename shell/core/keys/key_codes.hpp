@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/keys/key_input.hpp"
 
@@ -15,6 +16,11 @@ Key key_from_gdk_keyval(std::uint32_t keyval);
 // A Windows virtual-key code (the wParam of WM_KEYDOWN, WebView2's AcceleratorKeyPressed
 // VirtualKey), e.g. 0x74 (VK_F5) or 0x52 ("R").
 Key key_from_virtual_key(std::uint32_t virtual_key);
+
+// A DOM KeyboardEvent.key value as a page reports it. Only the arrows are read: they are the
+// keys whose press the engine never hands back (see the GTK browser keys), so the page's own
+// listeners tell whether it kept them. Any other value, however it is spelt, is `other`.
+Key key_from_dom_key(std::string_view key);
 
 // A GDK mouse button number: 8 is back, 9 is forward.
 MouseButton mouse_button_from_gdk(std::uint32_t button);

@@ -80,6 +80,25 @@ TEST(KeyCodes, WindowsVirtualKeys) {
     EXPECT_EQ(key_from_virtual_key(c.virtual_key), c.key) << std::hex << c.virtual_key;
 }
 
+TEST(KeyCodes, DomKeyNames) {
+  const struct {
+    std::string_view key;
+    Key expected;
+  } cases[] = {
+      {"ArrowLeft", Key::left},
+      {"ArrowRight", Key::right},
+      // Names are exact: no other spelling, no older name ("Left"), no other key.
+      {"arrowleft", Key::other},
+      {"Left", Key::other},
+      {"ArrowLeft ", Key::other},
+      {"ArrowUp", Key::other},
+      {"F5", Key::other},
+      {"", Key::other},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(key_from_dom_key(c.key), c.expected) << c.key;
+}
+
 TEST(KeyCodes, MouseButtons) {
   EXPECT_EQ(mouse_button_from_gdk(8), MouseButton::back);
   EXPECT_EQ(mouse_button_from_gdk(9), MouseButton::forward);
