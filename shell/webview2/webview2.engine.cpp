@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_object.hpp"
@@ -15,7 +16,6 @@
 #include "webview2/webview2.environment_options.hpp"
 #include "webview2/webview2.message_pump.hpp"
 #include "webview2/webview2.popups.hpp"
-#include "webview2/webview2.recovery.hpp"
 #include "webview2/webview2.runtime_call.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 #include "webview2/webview2.view_adapters.hpp"
@@ -111,7 +111,6 @@ class WebView2Engine final : public win32::Engine {
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> webview_;
   std::unique_ptr<PopupWindows> popups_;
-  std::unique_ptr<Recovery> recovery_;
   std::unique_ptr<ViewAdapters> adapters_;
 };
 
@@ -126,7 +125,6 @@ WebView2Engine::~WebView2Engine() {
 void WebView2Engine::release_web_view() {
   popups_.reset();
   adapters_.reset();
-  recovery_.reset();
   if (controller_)
     controller_->Close();
   webview_.reset();
@@ -155,27 +153,27 @@ std::expected<void, Error> WebView2Engine::attach_web_view() {
     return made;
   if (auto set = apply_settings(webview_.get()); !set)
     return set;
+  std::vector<std::string> languages{win32::from_wide_lossy(options.language)};
   popups_ = std::make_unique<PopupWindows>(environment_.get(), options.make_popup_window, hooks_,
-                                           *queue_);
-  // Before the adapters: the own pages' buttons are judged before the navigation policy.
-  auto recovery = Recovery::start(
-      controller_.get(), webview_.get(), parent, hooks_, {win32::from_wide_lossy(options.language)},
-      memory_, [this](const backend::CrashStep& step, const std::string& address) {
-        engine_ended(step, address);
-      });
-  if (!recovery)
-    return std::unexpected(recovery.error());
-  recovery_ = std::move(*recovery);
+                                           *queue_, languages);
   auto adapters = ViewAdapters::attach(
-      webview_.get(), environment_.get(), parent, hooks_, *queue_,
-      [this, parent](ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& popup) {
-        popups_->open(parent, args, popup);
-      });
+      ViewPlace{
+          .controller = controller_.get(),
+          .webview = webview_.get(),
+          .environment = environment_.get(),
+          .window = parent,
+          .languages = std::move(languages),
+          .memory = memory_,
+          .engine_ended = [this](const backend::CrashStep& step,
+                                 const std::string& address) { engine_ended(step, address); },
+          .open_popup = [this, parent](
+                            ICoreWebView2NewWindowRequestedEventArgs* args,
+                            const PopupWindow& popup) { popups_->open(parent, args, popup); },
+      },
+      hooks_, *queue_);
   if (!adapters)
     return std::unexpected(adapters.error());
   adapters_ = std::move(*adapters);
-  if (auto kept = recovery_->keep_own_page_loads(); !kept)
-    return kept;
   return add_page_script();
 }
 
@@ -251,7 +249,7 @@ void WebView2Engine::restart(const backend::CrashStep& step, const std::string& 
   GetClientRect(parent_, &client);
   resize(client);
   if (step.response == CrashResponse::show_crashed_page)
-    recovery_->show_crashed_page(step.page, address);
+    adapters_->show_crashed_page(step.page, address);
   else
     static_cast<void>(navigate(address));
 }
@@ -272,8 +270,8 @@ std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
 void WebView2Engine::resize(const RECT& bounds) {
   if (controller_)
     controller_->put_Bounds(bounds);
-  if (recovery_)
-    recovery_->resize(bounds);
+  if (adapters_)
+    adapters_->resize(bounds);
 }
 
 void WebView2Engine::set_visible(bool visible) {

@@ -53,6 +53,8 @@ class PopupWindows::Popup final : public win32::WindowContent {
   void resize(const RECT& bounds) override {
     if (controller)
       controller->put_Bounds(bounds);
+    if (adapters)
+      adapters->resize(bounds);
   }
   void set_visible(bool visible) override {
     if (controller)
@@ -71,6 +73,7 @@ class PopupWindows::Popup final : public win32::WindowContent {
   std::unique_ptr<win32::HostWindow> window;
   ComPtr<ICoreWebView2Controller> controller;
   ComPtr<ICoreWebView2> webview;
+  RecoveryMemory memory;  // before the adapters, which count in it
   std::unique_ptr<ViewAdapters> adapters;
   EventRegistrationToken close_token{};
   bool close_subscribed = false;
@@ -79,11 +82,13 @@ class PopupWindows::Popup final : public win32::WindowContent {
 };
 
 PopupWindows::PopupWindows(ICoreWebView2Environment* environment, win32::MakeHostWindow make_window,
-                           const backend::WebViewHooks& hooks, UiQueue& queue)
+                           const backend::WebViewHooks& hooks, UiQueue& queue,
+                           std::vector<std::string> languages)
     : environment_(ComPtr<ICoreWebView2Environment>::share(environment)),
       make_window_(std::move(make_window)),
       hooks_(hooks),
-      queue_(queue) {}
+      queue_(queue),
+      languages_(std::move(languages)) {}
 
 PopupWindows::~PopupWindows() {
   // One at a time, out of the list first: a pop-up's window takes the ones it owns along, and
@@ -151,18 +156,36 @@ bool PopupWindows::set_up(const std::shared_ptr<Popup>& popup) {
   if (FAILED(place.request->put_NewWindow(place.webview.get())))
     return false;
   place.window->set_content(&place);
-  RECT client{};
-  GetClientRect(place.window->handle(), &client);
-  place.resize(client);
   const std::weak_ptr<Popup> weak = popup;
   HWND window = place.window->handle();
-  auto adapters =
-      ViewAdapters::attach(place.webview.get(), environment_.get(), window, hooks_, queue_,
-                           [this, window](ICoreWebView2NewWindowRequestedEventArgs* args,
-                                          const PopupWindow& spec) { open(window, args, spec); });
+  auto adapters = ViewAdapters::attach(
+      ViewPlace{
+          .controller = place.controller.get(),
+          .webview = place.webview.get(),
+          .environment = environment_.get(),
+          .window = window,
+          .languages = languages_,
+          .memory = place.memory,
+          // Its web view is gone for good: the pop-up closes, later, outside the runtime's
+          // handler, and only if it is still there then.
+          .engine_ended =
+              [&queue = queue_, weak](const backend::CrashStep&, const std::string&) {
+                queue.post([weak] {
+                  if (auto ended = weak.lock())
+                    ended->window->close();
+                });
+              },
+          .open_popup = [this, window](ICoreWebView2NewWindowRequestedEventArgs* args,
+                                       const PopupWindow& spec) { open(window, args, spec); },
+      },
+      hooks_, queue_);
   if (!adapters)
     return false;
   place.adapters = std::move(*adapters);
+  // The web view and the loading line fill the client area.
+  RECT client{};
+  GetClientRect(window, &client);
+  place.resize(client);
   // The page's window.close(): the window closes later, outside the runtime's handler.
   auto on_close =
       ComPtr<CloseRequested>::adopt(new CloseRequested([weak](ICoreWebView2*, IUnknown*) {

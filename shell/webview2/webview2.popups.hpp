@@ -2,14 +2,17 @@
 // window of the client (made by the backend, owned by the window of the page that opened it)
 // with a controller of its own in the same environment, so it shares the session; the new web
 // view goes to the runtime as the request's new window, which keeps window.opener. It gets the
-// settings, the page request function and the adapters of every web view of ours, with the same
-// hooks. The page closes it with window.close() (WindowCloseRequested), the user with its close
-// box; it closes with the window it belongs to, and all close with the engine.
+// settings, the page request function and everything of ours that every web view has
+// (webview2.view_adapters), with the same hooks and languages; its crash count and retry pauses
+// are its own and go with it. The page closes it with window.close() (WindowCloseRequested), the
+// user with its close box; it closes when the runtime's browser process ends (its web view is
+// gone for good), with the window it belongs to, and all close with the engine.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/webview_hooks.hpp"
@@ -24,7 +27,8 @@ class PopupWindows {
  public:
   // `hooks` and `queue` must outlive the pop-ups.
   PopupWindows(ICoreWebView2Environment* environment, win32::MakeHostWindow make_window,
-               const backend::WebViewHooks& hooks, UiQueue& queue);
+               const backend::WebViewHooks& hooks, UiQueue& queue,
+               std::vector<std::string> languages);
   ~PopupWindows();
   PopupWindows(const PopupWindows&) = delete;
   PopupWindows& operator=(const PopupWindows&) = delete;
@@ -47,6 +51,7 @@ class PopupWindows {
   win32::MakeHostWindow make_window_;
   const backend::WebViewHooks& hooks_;
   UiQueue& queue_;
+  std::vector<std::string> languages_;
   std::vector<std::shared_ptr<Popup>> popups_;
 };
 

@@ -8,10 +8,18 @@
 namespace shell::webview2 {
 
 std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
-    ICoreWebView2* webview, ICoreWebView2Environment* environment, HWND window,
-    const backend::WebViewHooks& hooks, UiQueue& queue, OpenPopup open_popup) {
+    ViewPlace place, const backend::WebViewHooks& hooks, UiQueue& queue) {
+  ICoreWebView2* webview = place.webview;
   std::unique_ptr<ViewAdapters> adapters(new ViewAdapters);
-  auto server = LocalOriginServer::start(webview, environment,
+  // Before the navigation adapter: the own pages' buttons are judged before the navigation
+  // policy, which would refuse their addresses.
+  auto recovery =
+      Recovery::start(place.controller, webview, place.window, hooks, std::move(place.languages),
+                      place.memory, std::move(place.engine_ended));
+  if (!recovery)
+    return std::unexpected(recovery.error());
+  adapters->recovery_ = std::move(*recovery);
+  auto server = LocalOriginServer::start(webview, place.environment,
                                          win32::to_wide(local_http_base).value_or(L"") + L"*",
                                          hooks.local_request);
   if (!server)
@@ -25,11 +33,11 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!navigation)
     return std::unexpected(navigation.error());
   adapters->navigation_ = std::move(*navigation);
-  auto new_windows = NewWindowRouter::start(webview, hooks, std::move(open_popup));
+  auto new_windows = NewWindowRouter::start(webview, hooks, std::move(place.open_popup));
   if (!new_windows)
     return std::unexpected(new_windows.error());
   adapters->new_windows_ = std::move(*new_windows);
-  auto downloads = DownloadSaver::start(webview, window, hooks, queue);
+  auto downloads = DownloadSaver::start(webview, place.window, hooks, queue);
   if (!downloads)
     return std::unexpected(downloads.error());
   adapters->downloads_ = std::move(*downloads);
@@ -37,7 +45,18 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!menus)
     return std::unexpected(menus.error());
   adapters->context_menu_ = std::move(*menus);
+  // After the navigation adapter: the own page's data: load goes on whatever it decided.
+  if (auto kept = adapters->recovery_->keep_own_page_loads(); !kept)
+    return std::unexpected(kept.error());
   return adapters;
+}
+
+void ViewAdapters::resize(const RECT& client) {
+  recovery_->resize(client);
+}
+
+void ViewAdapters::show_crashed_page(const std::string& page, const std::string& address) {
+  recovery_->show_crashed_page(page, address);
 }
 
 }  // namespace shell::webview2

@@ -1,12 +1,17 @@
-// Everything of ours on one web view, the window's own or a pop-up's: the adapters that turn its
-// events into calls of the hooks (local origin, page requests, navigations, new windows,
-// downloads, context menus). They go in the reverse order, each removing its handlers.
+// Everything of ours on one web view, the window's own or a pop-up's: what goes wrong with it
+// (webview2.recovery: crashes, failed loads, the own pages, the loading line, browser keys,
+// permission requests) and the adapters that turn its other events into calls of the hooks
+// (local origin, page requests, navigations, new windows, downloads, context menus). The engine
+// and the pop-ups both make their web views' parts here, so each web view gets the same parts
+// in the same order. They go in the reverse order, each removing its handlers.
 #pragma once
 
 #include <windows.h>
 
 #include <expected>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/error.hpp"
@@ -17,21 +22,40 @@
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.new_windows.hpp"
 #include "webview2/webview2.page_requests.hpp"
+#include "webview2/webview2.recovery.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 
 namespace shell::webview2 {
 
+// One web view and what its parts need of their own.
+struct ViewPlace {
+  ICoreWebView2Controller* controller;
+  ICoreWebView2* webview;
+  ICoreWebView2Environment* environment;
+  HWND window;  // the window the web view fills: it owns the dialogs and the loading line
+  std::vector<std::string> languages;  // the user's, for the own pages and questions
+  RecoveryMemory& memory;              // the crash count and retry pauses; outlives the parts
+  EngineEnded engine_ended;            // the runtime's browser process ended
+  OpenPopup open_popup;                // a page's new window that becomes a pop-up of ours
+};
+
 class ViewAdapters {
  public:
-  // `window` is the web view's window (it owns the dialogs); `hooks` and `queue` must outlive the
-  // adapters.
+  // `hooks` and `queue` must outlive the adapters.
   static std::expected<std::unique_ptr<ViewAdapters>, Error> attach(
-      ICoreWebView2* webview, ICoreWebView2Environment* environment, HWND window,
-      const backend::WebViewHooks& hooks, UiQueue& queue, OpenPopup open_popup);
+      ViewPlace place, const backend::WebViewHooks& hooks, UiQueue& queue);
+
+  // The window's client area changed (physical pixels); the web view's own bounds stay the
+  // caller's.
+  void resize(const RECT& client);
+
+  // Shows the crashed page for `address`, in a web view made again after the runtime ended.
+  void show_crashed_page(const std::string& page, const std::string& address);
 
  private:
   ViewAdapters() = default;
 
+  std::unique_ptr<Recovery> recovery_;
   std::unique_ptr<LocalOriginServer> local_origin_;
   std::unique_ptr<PageRequestBridge> page_requests_;
   std::unique_ptr<NavigationGuard> navigation_;

@@ -1000,8 +1000,8 @@ class ContextMenu(OpenerTest):
 # When something goes wrong: the runtime's reports of process failures, ended navigations,
 # committed documents, permission requests and keys (fake_webview2/play_recovery_events.cpp).
 
-def crash(kind=1):
-    return {"process_failed": kind}
+def crash(kind=1, **more):
+    return {"process_failed": kind, **more}
 
 
 def load_failed(status, **more):
@@ -1325,6 +1325,149 @@ class SitePermissions(ClientTest):
                 self.assertEqual({r["saves_in_profile"] for r in run.log.all("permission_result")},
                                  {False})
                 self.assertEqual(len(answered), 2)
+
+
+def in_view(records, view):
+    return [r for r in records if r["view"] == view]
+
+
+def own_pages_in(run, view):
+    return [r["html"] for r in in_view(run.log.all("navigate_to_string"), view)]
+
+
+def navigations_in(run, view):
+    return [r["url"] for r in in_view(run.log.all("navigate"), view)]
+
+
+# The page's sign-in pop-up, a window of the client with a web view of its own ("signin"), and
+# a window of the installation's own site opened from a link ("report").
+OPEN_SIGN_IN = new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")
+OPEN_REPORT = new_window(INSTALLATION + "report", name="report")
+
+
+class PopupRecovery(ClientTest):
+    """A pop-up's web view has what the window's has when something goes wrong, on its own: its
+    content process's end, its failed loads with their own count and pauses, the loading line
+    in its window, the browser keys on its controller, its permission requests under the same
+    verdicts; the runtime's end closes it. The window's web view is left alone."""
+
+    def test_a_content_process_end_reloads_the_pop_up_and_counts_for_it_alone(self):
+        # Four ends in the pop-up: three reloads there, then its crashed page; the window's
+        # first end is still a reload.
+        steps = [OPEN_SIGN_IN] + [crash(view="signin")] * 4 + [crash(), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual([(r["view"], r["handlers"]) for r in run.log.all("process_failed")],
+                         [("signin", 1)] * 4 + [("main", 1)])
+        self.assertEqual([(r["view"], r["url"]) for r in run.log.all("reload")],
+                         [("signin", SIGN_IN)] * 3 + [("main", INSTALLATION)])
+        page, = own_pages_in(run, "signin")
+        self.assertIn("The page stopped working", page)
+        self.assertIn("login.idp.example", page)
+        self.assertEqual(own_pages_in(run, "main"), [])
+
+    def test_a_failed_load_shows_the_failure_page_in_the_pop_up(self):
+        steps = [OPEN_SIGN_IN,
+                 # The window's failure first: the pop-up's pauses start from its own first.
+                 load_failed(12), load_failed(13, view="signin"),
+                 navigation(TRY_AGAIN, user=True, view="signin"), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps, env=GERMAN)
+        run.clean_exit(self)
+        main_page, = own_pages_in(run, "main")
+        popup_page, = own_pages_in(run, "signin")
+        self.assertIn("Verbindung abgelehnt", main_page)
+        for words in ("Adresse nicht gefunden", "login.idp.example", SIGN_IN,
+                      "in 2 Sekunden", 'href="' + TRY_AGAIN + '"'):
+            self.assertIn(words, popup_page)
+        self.assertNotIn("<script", popup_page)
+        # The pop-up's button is cancelled as a navigation and tries the pop-up's address.
+        self.assertEqual([(r["view"], r["url"], r["cancelled"])
+                          for r in run.log.all("navigation_result")
+                          if r["url"] == TRY_AGAIN], [("signin", TRY_AGAIN, True)])
+        self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
+        self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
+
+    def test_the_loading_line_shows_in_the_pop_up_as_wide_as_its_client_area(self):
+        look = {"child_windows": True, "view": "signin"}
+        # The pop-up opens on its first page's navigation, which is loading.
+        steps = [OPEN_SIGN_IN, look, {"content_loading": 1, "view": "signin"}, look,
+                 navigation("https://login.idp.example/login", view="signin"), look,
+                 {"navigation_completed": True, "view": "signin"}, look,
+                 {"resize_parent": [700, 500], "view": "signin"},
+                 navigation("https://login.idp.example/again", view="signin"), look, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        seen = []
+        for number, step in enumerate(steps):
+            if step is look:
+                line, = [r for r in run.log.during_step(number) if r["event"] == "child_window"
+                         and r["class"] == LINE_CLASS]
+                seen.append(line)
+        self.assertEqual([line["visible"] for line in seen], [True, False, True, False, True])
+        # The last bounds are the pop-up's, after its resize.
+        bounds = last(run.log.records, "bounds")
+        self.assertLess(bounds["client_right"], 700)
+        self.assertEqual(rect(bounds), client_area(bounds))
+        self.assertEqual((seen[-1]["left"], seen[-1]["top"], seen[-1]["right"],
+                          seen[-1]["bottom"]), (0, 0, bounds["client_right"], 3))
+
+    def test_browser_keys_act_on_the_pop_ups_web_view(self):
+        keys = [key(F5), key(ord("R"), "control"), key(F12), key(ord("I"), "control", "shift")]
+        steps = ([dict(k, view="signin") for k in keys]
+                 + [load_failed(12, view="signin"),
+                    # On the pop-up's failure page a reload is its button; the window's page
+                    # keeps the runtime's own reload.
+                    dict(key(F5), view="signin"), key(F5), {"pause": 100}, CLOSE])
+        steps.insert(0, OPEN_SIGN_IN)
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        results = run.log.all("accelerator_key_result")
+        self.assertEqual([(r["view"], r["virtual_key"], r["handlers"], r["handled"])
+                          for r in results],
+                         [("signin", k["accelerator_key"], 1, False) for k in keys]
+                         + [("signin", F5, 1, True), ("main", F5, 1, False)])
+        self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
+        self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
+        self.assertEqual(run.log.all("reload"), [])
+
+    def test_permission_requests_get_the_windows_verdicts(self):
+        answered = []
+
+        def drive(display):
+            # The installation's question, from its pop-up, closed without a choice.
+            dialog = wait_for_window(self, display, "Permission requested")
+            answered.append(dialog)
+            request_close(display, dialog)
+
+        steps = [OPEN_SIGN_IN, OPEN_REPORT,
+                 permission("https://login.idp.example", NOTIFICATIONS) | {"view": "signin"},
+                 permission(LOCAL, CAMERA) | {"view": "signin"},
+                 permission(INSTALLATION_ORIGIN, SENSORS) | {"view": "report"},
+                 permission(INSTALLATION_ORIGIN, GEOLOCATION) | {"view": "report"}, CLOSE]
+        run = self.machine.run(steps=steps, env=ENGLISH, drive=drive)
+        run.clean_exit(self)
+        self.assertEqual([(r["view"], r["uri"], r["kind"], r["state"], r["deferred"])
+                          for r in run.log.all("permission_result")], [
+            ("signin", "https://login.idp.example", NOTIFICATIONS, "deny", False),
+            ("signin", LOCAL, CAMERA, "deny", False),
+            ("report", INSTALLATION_ORIGIN, SENSORS, "deny", False),
+            ("report", INSTALLATION_ORIGIN, GEOLOCATION, "deny", True)])
+        self.assertEqual(len(answered), 1)
+
+    def test_the_runtimes_end_closes_the_pop_up_and_leaves_the_window(self):
+        count = {"count_windows": "QIRO ops"}
+        steps = [OPEN_SIGN_IN, count, crash(0, view="signin"), count,
+                 # The window's web view goes on as before.
+                 crash(), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual([r["count"] for r in run.log.all("windows")], [2, 1])
+        self.assertEqual((len(run.log.all("create_environment")),
+                          len(run.log.all("create_controller"))), (1, 2))
+        self.assertEqual([(r["view"], r["url"]) for r in run.log.all("reload")],
+                         [("main", INSTALLATION)])
+        self.assertEqual((navigations(run), own_pages(run)), ([INSTALLATION], []))
+        self.assertEqual(run.windows_left, [])
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@ struct Player {
   WebView* view = nullptr;  // not owned: the web view tells when it goes
   bool started = false;
   bool waiting_for_view = false;
+  const WebView* waiting_for_release = nullptr;
   std::size_t next = 0;
   int pending_scripts = 0;
 };
@@ -243,9 +244,22 @@ void wait_for_new_web_view() {
 }
 
 void web_view_gone(WebView* view) {
-  if (player().view == view) {
-    player().view = nullptr;
+  Player& state = player();
+  if (state.view == view) {
+    state.view = nullptr;
   }
+  if (state.waiting_for_release == view) {
+    state.waiting_for_release = nullptr;
+    step_finished();
+  }
+}
+
+bool is_played_view(const WebView* view) {
+  return player().view == view;
+}
+
+void wait_for_release(const WebView* view) {
+  player().waiting_for_release = view;
 }
 
 void script_completion_posted() {

@@ -26,5 +26,10 @@ void step_finished();
 // The runtime ended under the current step's web view: the steps go on with the next web view
 // that navigates, as a client that makes its web view again has one.
 void wait_for_new_web_view();
+// The web view the steps play on, where a step names none.
+bool is_played_view(const WebView* view);
+// The runtime ended under a pop-up's web view: the steps go on once the client has let go of it
+// (a client closes a pop-up whose web view is gone).
+void wait_for_release(const WebView* view);
 
 }  // namespace fake_webview2

@@ -26,11 +26,6 @@ UINT64 next_navigation_id() {
   return ++last;
 }
 
-std::string view_name(const WebView& view) {
-  const std::string name = name_of(&view);
-  return name.empty() ? "unnamed" : name;
-}
-
 // Raises NavigationStarting; a navigation that goes on makes its document the web view's.
 void navigation(WebView& view, const std::wstring& uri, bool user, bool redirected, bool dropped) {
   const auto args = make<NavigationStartingEventArgs>(uri, user, redirected, next_navigation_id());
@@ -42,7 +37,7 @@ void navigation(WebView& view, const std::wstring& uri, bool user, bool redirect
     view.commit(uri);
   }
   Record("navigation_result")
-      .text("view", view_name(view))
+      .text("view", label_of(&view))
       .text("url", to_utf8(uri))
       .flag("user", user)
       .flag("redirected", redirected)

@@ -12,6 +12,7 @@
 #include "play_file.hpp"
 #include "play_loop.hpp"
 #include "recovery_args.hpp"
+#include "view_registry.hpp"
 #include "web_view.hpp"
 
 namespace fake_webview2 {
@@ -36,7 +37,8 @@ std::int64_t count(const std::vector<Ref<IUnknown>>& handlers) {
 }
 
 // The browser process's end (kind 0) closes the web view as the runtime does; the step ends
-// once the client has made a new one.
+// once the client has made a new one, or for a pop-up's web view, once the client has let go of
+// it.
 bool process_failed(WebView& view, const text::JsonObject& step) {
   const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
   const auto args = make<ProcessFailedEventArgs>(kind);
@@ -44,7 +46,11 @@ bool process_failed(WebView& view, const text::JsonObject& step) {
   for (const auto& handler : handlers) {
     static_cast<ICoreWebView2ProcessFailedEventHandler*>(handler.get())->Invoke(&view, args.get());
   }
-  Record("process_failed").number("kind", kind).number("handlers", count(handlers)).write();
+  Record("process_failed")
+      .text("view", label_of(&view))
+      .number("kind", kind)
+      .number("handlers", count(handlers))
+      .write();
   if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
     return true;
   }
@@ -52,7 +58,11 @@ bool process_failed(WebView& view, const text::JsonObject& step) {
     controller->Close();
   }
   view.close();
-  wait_for_new_web_view();
+  if (is_played_view(&view)) {
+    wait_for_new_web_view();
+  } else {
+    wait_for_release(&view);
+  }
   return false;
 }
 
@@ -71,6 +81,7 @@ void navigation_completed(WebView& view, const text::JsonObject& step) {
         ->Invoke(&view, args.get());
   }
   Record("navigation_completed")
+      .text("view", label_of(&view))
       .flag("success", success)
       .number("web_error_status", status)
       .number("handlers", count(handlers))
@@ -85,7 +96,10 @@ void content_loading(WebView& view, const text::JsonObject& step) {
   for (const auto& handler : handlers) {
     static_cast<ICoreWebView2ContentLoadingEventHandler*>(handler.get())->Invoke(&view, args.get());
   }
-  Record("content_loading").number("handlers", count(handlers)).write();
+  Record("content_loading")
+      .text("view", label_of(&view))
+      .number("handlers", count(handlers))
+      .write();
 }
 
 std::string_view state_name(int state) {
@@ -99,8 +113,10 @@ std::string_view state_name(int state) {
   }
 }
 
-void record_permission(const PermissionRequestedEventArgs& args, const std::string& uri, int kind) {
+void record_permission(const PermissionRequestedEventArgs& args, const std::string& view,
+                       const std::string& uri, int kind) {
   Record("permission_result")
+      .text("view", view)
       .text("uri", uri)
       .number("kind", kind)
       .text("state", state_name(args.state()))
@@ -115,9 +131,10 @@ bool permission_requested(WebView& view, const text::JsonObject& step) {
   const auto args =
       make<PermissionRequestedEventArgs>(to_wide(uri), kind, true_field(step, "user"));
   const PermissionRequestedEventArgs* raw = args.get();
+  const std::string name = label_of(&view);
   bool finished_inside = false;
-  args->when_completed([raw, uri, kind, &finished_inside] {
-    record_permission(*raw, uri, kind);
+  args->when_completed([raw, name, uri, kind, &finished_inside] {
+    record_permission(*raw, name, uri, kind);
     finished_inside = true;
   });
   for (const auto& handler : view.handlers("PermissionRequested")) {
@@ -126,15 +143,15 @@ bool permission_requested(WebView& view, const text::JsonObject& step) {
   }
   if (!args->deferred()) {
     args->when_completed(nullptr);
-    record_permission(*raw, uri, kind);
+    record_permission(*raw, name, uri, kind);
     return true;
   }
   if (finished_inside) {
     return true;
   }
   // Answered later: the step ends with the client's Complete.
-  args->when_completed([raw, uri, kind] {
-    record_permission(*raw, uri, kind);
+  args->when_completed([raw, name, uri, kind] {
+    record_permission(*raw, name, uri, kind);
     post_later(step_finished);
   });
   return false;
@@ -199,6 +216,7 @@ void accelerator_key(WebView& view, const text::JsonObject& step) {
     }
   }
   Record("accelerator_key_result")
+      .text("view", label_of(&view))
       .number("virtual_key", virtual_key)
       .number("kind", kind)
       .flag("handled", args->handled())

@@ -2,7 +2,7 @@
 // the runtime's event on the web view (or its controller) and recording what the client did:
 //   {"process_failed": KIND}                                     -> process_failed; for kind 0
 //       (the browser process) the web view and its controller close, and the steps go on with
-//       the client's next web view
+//       the client's next web view (for a pop-up's web view: once the client has let go of it)
 //   {"navigation_completed": SUCCESS, "web_error_status": N, "id": ID}
 //                                                                -> navigation_completed
 //   {"content_loading": ID, "error_page": bool}                  -> content_loading
@@ -12,9 +12,9 @@
 //    "shift", "alt"]}                                            -> accelerator_key_result
 //   {"child_windows": true}                                      -> child_window, one a window
 //   {"pause": MILLISECONDS}: the next step comes that much later; the client's timers run
-// A navigation without an "id" gets one of its own, which no NavigationStarting had. The
-// modifiers are held in the thread's keyboard state while the key's handlers run, as the
-// runtime's input has them.
+// Each record but child_window names the web view ("view"). A navigation without an "id" gets
+// one of its own, which no NavigationStarting had. The modifiers are held in the thread's
+// keyboard state while the key's handlers run, as the runtime's input has them.
 #pragma once
 
 #include <string>

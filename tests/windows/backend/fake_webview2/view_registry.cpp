@@ -61,4 +61,9 @@ std::string name_of(const WebView* view) {
   return {};
 }
 
+std::string label_of(const WebView* view) {
+  const std::string name = name_of(view);
+  return name.empty() ? "unnamed" : name;
+}
+
 }  // namespace fake_webview2

@@ -23,5 +23,7 @@ void name_view(const std::string& name, WebView* view);
 WebView* named_view(const std::string& name);
 // The name the play file gave the web view, "main" for the first, "" for none.
 std::string name_of(const WebView* view);
+// The same for the log: "unnamed" for none.
+std::string label_of(const WebView* view);
 
 }  // namespace fake_webview2

@@ -48,7 +48,7 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
   if (uri == nullptr) {
     return E_INVALIDARG;
   }
-  Record("navigate").text("url", uri).write();
+  Record("navigate").text("url", uri).text("view", label_of(this)).write();
   source_ = uri;
   if (!navigated_) {
     navigated_ = true;
@@ -58,7 +58,7 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
 }
 
 HRESULT WebView::NavigateToString(LPCWSTR html) {
-  Record("navigate_to_string").text("html", html).write();
+  Record("navigate_to_string").text("html", html).text("view", label_of(this)).write();
   // A web view made again after the runtime ended may begin with a document of the client's.
   play_after_first_navigate(this);
   return S_OK;
@@ -161,7 +161,7 @@ HRESULT WebView::CapturePreview(int, IStream*, IUnknown*) {
   return unsupported("ICoreWebView2::CapturePreview");
 }
 HRESULT WebView::Reload() {
-  Record("reload").text("url", source_.c_str()).write();
+  Record("reload").text("url", source_.c_str()).text("view", label_of(this)).write();
   return S_OK;
 }
 
