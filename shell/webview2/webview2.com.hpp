@@ -1410,4 +1410,109 @@ struct ICoreWebView2PermissionRequestedEventArgs3
   virtual HRESULT STDMETHODCALLTYPE put_SavesInProfile(BOOL value) = 0;   // 12
 };
 
+// =============================================================================================
+// Server certificate errors, on ICoreWebView2_14 (SDK 1.0.1245.22, which also brought the
+// handler, the event args, the certificate and the action below). The tables follow the same
+// rules as the ones above. ICoreWebView2_12 (SDK 1.0.1185.39) and ICoreWebView2_13 (SDK
+// 1.0.1210.39) are declared only so that ICoreWebView2_14 sits on the right slots. A runtime
+// older than SDK 1.0.1245.22 answers E_NOINTERFACE for ICoreWebView2_14 and names no
+// certificate.
+
+struct ICoreWebView2Certificate;
+struct ICoreWebView2ServerCertificateErrorDetectedEventArgs;
+struct ICoreWebView2ServerCertificateErrorDetectedEventHandler;
+struct ICoreWebView2StringCollection;  // only passed through, never called
+struct ICoreWebView2_12;
+struct ICoreWebView2_13;
+struct ICoreWebView2_14;
+
+// What the runtime does with a request whose server certificate it could not verify.
+// ALWAYS_ALLOW goes on with the certificate and remembers that for the host for the rest of the
+// session; CANCEL rejects it; DEFAULT (what the event args start with) leaves it to the
+// runtime: its own TLS error page for a navigation, a cancelled request for anything else.
+enum COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION : int {
+  COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_ALWAYS_ALLOW = 0,
+  COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_CANCEL = 1,
+  COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_DEFAULT = 2,
+};
+
+// SDK 1.0.1185.39.
+inline constexpr IID IID_ICoreWebView2_12 = {
+    0x35d69927, 0xbcfa, 0x4566, {0x93, 0x49, 0x6b, 0x3e, 0x0d, 0x15, 0x4c, 0xac}};
+struct ICoreWebView2_12 : public ICoreWebView2_11 {
+  virtual HRESULT STDMETHODCALLTYPE add_StatusBarTextChanged(
+      IUnknown* event_handler,             // ICoreWebView2StatusBarTextChangedEventHandler
+      EventRegistrationToken* token) = 0;  // 102
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_StatusBarTextChanged(EventRegistrationToken token) = 0;           // 103
+  virtual HRESULT STDMETHODCALLTYPE get_StatusBarText(LPWSTR* value) = 0;  // 104
+};
+
+// SDK 1.0.1210.39.
+inline constexpr IID IID_ICoreWebView2_13 = {
+    0xf75f09a8, 0x667e, 0x4983, {0x88, 0xd6, 0xc8, 0x77, 0x3f, 0x31, 0x5e, 0x84}};
+struct ICoreWebView2_13 : public ICoreWebView2_12 {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_Profile(IUnknown** value) = 0;  // 105, value: ICoreWebView2Profile
+};
+
+// ServerCertificateErrorDetected: raised for every request (the top-level document, its
+// resources, its frames) whose server certificate the runtime could not verify, after
+// WebResourceRequested and before the request ends. SDK 1.0.1245.22.
+inline constexpr IID IID_ICoreWebView2_14 = {
+    0x6daa4f10, 0x4a90, 0x4753, {0x88, 0x98, 0x77, 0xc5, 0xdf, 0x53, 0x41, 0x65}};
+struct ICoreWebView2_14 : public ICoreWebView2_13 {
+  virtual HRESULT STDMETHODCALLTYPE add_ServerCertificateErrorDetected(
+      ICoreWebView2ServerCertificateErrorDetectedEventHandler* event_handler,
+      EventRegistrationToken* token) = 0;  // 106
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_ServerCertificateErrorDetected(EventRegistrationToken token) = 0;  // 107
+  // Forgets every ALWAYS_ALLOW of the session.
+  virtual HRESULT STDMETHODCALLTYPE ClearServerCertificateErrorActions(
+      IUnknown* handler) = 0;  // 108, handler:
+                               // ICoreWebView2ClearServerCertificateErrorActionsCompletedHandler
+};
+
+// Receives ServerCertificateErrorDetected. We implement it. SDK 1.0.1245.22.
+inline constexpr IID IID_ICoreWebView2ServerCertificateErrorDetectedEventHandler = {
+    0x969b3a26, 0xd85e, 0x4795, {0x81, 0x99, 0xfe, 0xf5, 0x73, 0x44, 0xda, 0x22}};
+struct ICoreWebView2ServerCertificateErrorDetectedEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender,
+         ICoreWebView2ServerCertificateErrorDetectedEventArgs* args) = 0;  // 3
+};
+
+// One request's certificate error. The event names no navigation: RequestUri is the address of
+// the request itself, whatever kind of request it is. SDK 1.0.1245.22.
+inline constexpr IID IID_ICoreWebView2ServerCertificateErrorDetectedEventArgs = {
+    0x012193ed, 0x7c13, 0x48ff, {0x96, 0x9d, 0xa8, 0x4c, 0x1f, 0x43, 0x2a, 0x14}};
+struct ICoreWebView2ServerCertificateErrorDetectedEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_ErrorStatus(COREWEBVIEW2_WEB_ERROR_STATUS* value) = 0;  // 3
+  virtual HRESULT STDMETHODCALLTYPE get_RequestUri(LPWSTR* value) = 0;                          // 4
+  virtual HRESULT STDMETHODCALLTYPE
+  get_ServerCertificate(ICoreWebView2Certificate** value) = 0;  // 5
+  virtual HRESULT STDMETHODCALLTYPE
+  get_Action(COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION* value) = 0;  // 6
+  virtual HRESULT STDMETHODCALLTYPE
+  put_Action(COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION value) = 0;                   // 7
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;  // 8
+};
+
+// A server's certificate. ValidFrom and ValidTo are seconds since the UNIX epoch;
+// DerEncodedSerialNumber is Base64; ToPemEncoding gives the whole certificate as PEM; the chain
+// starts with this certificate and ends with the root. SDK 1.0.1245.22.
+inline constexpr IID IID_ICoreWebView2Certificate = {
+    0xc5fb2fce, 0x1cac, 0x4aee, {0x9c, 0x79, 0x5e, 0xd0, 0x36, 0x2e, 0xaa, 0xe0}};
+struct ICoreWebView2Certificate : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Subject(LPWSTR* value) = 0;                 // 3
+  virtual HRESULT STDMETHODCALLTYPE get_Issuer(LPWSTR* value) = 0;                  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_ValidFrom(double* value) = 0;               // 5
+  virtual HRESULT STDMETHODCALLTYPE get_ValidTo(double* value) = 0;                 // 6
+  virtual HRESULT STDMETHODCALLTYPE get_DerEncodedSerialNumber(LPWSTR* value) = 0;  // 7
+  virtual HRESULT STDMETHODCALLTYPE get_DisplayName(LPWSTR* value) = 0;             // 8
+  virtual HRESULT STDMETHODCALLTYPE ToPemEncoding(LPWSTR* pem_encoded_data) = 0;    // 9
+  virtual HRESULT STDMETHODCALLTYPE
+  get_PemEncodedIssuerCertificateChain(ICoreWebView2StringCollection** value) = 0;  // 10
+};
+
 }  // namespace shell::webview2

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "core/load_failures/certificate_errors.hpp"
 #include "core/load_failures/web_error_kinds.hpp"
+#include "webview2/webview2.certificate_errors.hpp"
 #include "webview2/webview2.own_pages.hpp"
 #include "win32/windows.network_changes.hpp"
 #include "win32/windows.wide_text.hpp"
@@ -58,6 +60,9 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
   args->get_WebErrorStatus(&status);
   const bool known_id = SUCCEEDED(args->get_NavigationId(&id));
   const std::string address = address_of(recovery, id, known_id);
+  // Taken whatever the end: the record is of this navigation only.
+  std::optional<UntrustedCertificate> certificate =
+      known_id ? take_certificate(recovery, id) : std::nullopt;
   // The own page's own load is no page of the installation's.
   if (known_id && is_own_navigation(recovery, id))
     return S_OK;
@@ -73,8 +78,9 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
   }
   if (!recovery.hooks.load_failed)
     return S_OK;
-  const LoadFailure failure{load_failure_kind_of_web_error(status, win32::network_available()),
-                            address, engine_code_of_web_error(status), std::nullopt};
+  const LoadFailureKind kind = load_failure_kind_of_web_error(status, win32::network_available());
+  const LoadFailure failure{kind, address, engine_code_of_web_error(status),
+                            certificate_of_failure(kind, std::move(certificate))};
   const backend::FailureStep step =
       recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
   if (!step.show_page)

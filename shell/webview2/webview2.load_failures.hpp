@@ -2,7 +2,9 @@
 // end, with IsSuccess FALSE and a web error status for a failure; the status becomes a failure
 // kind, the load hook decides, and the failure page is shown for the failed address and tried
 // again after the schedule's pause, at once when the network comes back, and when the user asks.
-// The runtime's own error page is off, so nothing else shows.
+// A certificate failure names the certificate that webview2.certificate_errors recorded for the
+// navigation, where the runtime reported one. The runtime's own error page is off, so nothing
+// else shows.
 #pragma once
 
 #include "webview2/webview2.recovery.hpp"

@@ -1,6 +1,7 @@
 #include "webview2/webview2.recovery.hpp"
 
 #include "webview2/webview2.browser_keys.hpp"
+#include "webview2/webview2.certificate_errors.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.crash_recovery.hpp"
 #include "webview2/webview2.load_failures.hpp"
@@ -65,6 +66,8 @@ struct Recovery::Parts {
     const std::string address = win32::from_wide_lossy(uri.value());
     if (take_own_navigation(view, args, address, id))
       return S_OK;
+    // A known id is a redirect of a navigation under way.
+    forget_certificates(view, id, view.starting.contains(id));
     view.starting[id] = address;
     if (line)
       line->show();
@@ -154,8 +157,13 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
     if (!subscription)
       return std::unexpected(cannot_follow(what, subscription.error()));
   }
+  auto certificates = watch_certificate_errors(self->view);
+  if (!certificates)
+    return std::unexpected(certificates.error());
   for (auto& [what, subscription] : subscribed)
     self->subscriptions.push_back(std::move(*subscription));
+  if (*certificates)
+    self->subscriptions.push_back(std::move(**certificates));
   return std::unique_ptr<Recovery>(new Recovery(std::move(parts)));
 }
 

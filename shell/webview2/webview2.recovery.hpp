@@ -2,8 +2,9 @@
 // (webview2.crash_recovery), its failed top-level loads and their retries
 // (webview2.load_failures), the client's own pages that both show instead of the page, with
 // their buttons (webview2.own_pages), the loading line (webview2.loading_line), the browser keys
-// (webview2.browser_keys) and the permission requests (webview2.site_permissions). Recovery
-// starts them all for one web view and stops them with it.
+// (webview2.browser_keys), the permission requests (webview2.site_permissions) and the server
+// certificates the runtime rejected (webview2.certificate_errors). Recovery starts them all for
+// one web view and stops them with it.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,7 @@
 #include "backend/webview_hooks.hpp"
 #include "core/crash_recovery/crash_reload_policy.hpp"
 #include "core/error.hpp"
+#include "core/load_failures/load_failure.hpp"
 #include "core/load_failures/retry_schedule.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
@@ -67,6 +69,8 @@ struct ViewRecovery {
   // its own, a page stopped while loading), so their end is no failed load.
   std::unordered_map<UINT64, std::string> starting;
   std::unordered_set<UINT64> committed;
+  // The certificate the runtime rejected for a navigation's document, by id, until its end.
+  std::unordered_map<UINT64, UntrustedCertificate> certificates;
   win32::Later retry;  // the next automatic try of the failed address, while one is armed
   // A button's or a reload's work, in order, after the event handler that asked.
   UiQueue* soon = nullptr;

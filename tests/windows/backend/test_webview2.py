@@ -8,10 +8,13 @@ Usage: test_webview2.py CLIENT FAKE_WEBVIEW2_DLL FAKE_WEBVIEW2_NOEXPORT_DLL VERS
 import base64
 import contextlib
 import dataclasses
+import hashlib
+import html
 import json
 import os
 import pathlib
 import pwd
+import re
 import subprocess
 import sys
 import shutil
@@ -1120,7 +1123,7 @@ class LoadFailures(ClientTest):
                     self.assertNotIn("<script", page)
                 certificate = pages[-1]
                 self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID", certificate)
-                # WebView2 before ServerCertificateErrorDetected names no certificate.
+                # No ServerCertificateErrorDetected came before the end: no certificate named.
                 self.assertIn("The engine did not pass on the certificate&#39;s details."
                               if column == 1 else
                               "Die Engine hat die Angaben des Zertifikats nicht weitergegeben.",
@@ -1167,6 +1170,127 @@ class LoadFailures(ClientTest):
                 effective[record["name"].removeprefix("put_")] = record["value"]
         self.assertEqual((effective["IsBuiltInErrorPageEnabled"], effective["AreDevToolsEnabled"]),
                          (False, False))
+
+
+class TestCertificate:
+    """A server certificate made for the run: a leaf for ops.example.org issued by a root of its
+    own, so that issuer and subject differ. The keys stay in the temporary folder."""
+
+    def __init__(self, folder: pathlib.Path):
+        def openssl(*args):
+            subprocess.run(["openssl", *args], cwd=folder, check=True, capture_output=True,
+                           timeout=60)
+        curve = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes"]
+        openssl("req", "-x509", *curve, "-keyout", "root.key", "-out", "root.pem", "-days", "2",
+                "-utf8", "-subj", "/O=QIRO Tests/CN=QIRO Pr\u00fcfstelle Root")
+        openssl("req", *curve, "-keyout", "leaf.key", "-out", "leaf.csr",
+                "-subj", "/CN=ops.example.org")
+        openssl("x509", "-req", "-in", "leaf.csr", "-CA", "root.pem", "-CAkey", "root.key",
+                "-set_serial", "4242", "-days", "2", "-out", "leaf.pem")
+        self.pem = (folder / "leaf.pem").read_text(encoding="ascii")
+        der = subprocess.run(["openssl", "x509", "-in", "leaf.pem", "-outform", "DER"],
+                             cwd=folder, check=True, capture_output=True, timeout=60).stdout
+        self.fingerprint = ":".join(f"{byte:02X}" for byte in hashlib.sha256(der).digest())
+        # The issuer's name as the runtime hands it over is whatever it says; the double gives
+        # the one openssl reads from the certificate.
+        issuer = subprocess.run(["openssl", "x509", "-in", "leaf.pem", "-noout", "-issuer",
+                                 "-nameopt", "RFC2253,-esc_msb"], cwd=folder, check=True,
+                                capture_output=True, timeout=60).stdout.decode("utf-8")
+        self.issuer = issuer.strip().removeprefix("issuer=")
+
+    def step(self):
+        return {"pem": self.pem, "issuer": self.issuer}
+
+
+IDP = "https://login.idp.example/sso"
+
+
+def certificate_errors(run):
+    return [(r["uri"], r["handlers"], r["action"], r["ever_always_allowed"])
+            for r in run.log.all("server_certificate_error")]
+
+
+class CertificateErrors(ClientTest):
+    """A runtime with ICoreWebView2_14 names the certificate it rejected: the failure page of a
+    top-level load that failed for its document's certificate names the host, the issuer and
+    the SHA-256 fingerprint, and offers no way past it; the certificate errors of the page's
+    resources are no document's. The action stays the runtime's default. A runtime without the
+    interface still says that the engine did not pass on the details."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-certificate-"))
+        cls.addClassCleanup(shutil.rmtree, folder)
+        cls.certificate = TestCertificate(folder)
+
+    def named(self, page, host):
+        for words in (host, html.escape(self.certificate.issuer), self.certificate.fingerprint):
+            self.assertIn(words, page)
+        self.assertNotIn("did not pass on", page)
+
+    def not_named(self, page):
+        self.assertIn("The engine did not pass on the certificate&#39;s details.", page)
+        for words in (html.escape(self.certificate.issuer), self.certificate.fingerprint,
+                      "SHA-256"):
+            self.assertNotIn(words, page)
+
+    def no_way_past(self, page):
+        # The only thing to do is to try again: no other link, no button, no form.
+        self.assertEqual(re.findall(r'href="([^"]*)"', page), [TRY_AGAIN])
+        for tag in ("<button", "<form", "<input", "<script"):
+            self.assertNotIn(tag, page)
+
+    def test_the_documents_certificate_and_not_its_resources(self):
+        given = self.certificate.step()
+        steps = [
+            # The document's own certificate.
+            navigation(INSTALLATION + "tickets", id=21), load_failed(5, id=21, certificate=given),
+            LOADED,
+            # Redirected to the identity provider, whose certificate has expired.
+            navigation(INSTALLATION + "login", id=22), navigation(IDP, redirected=True, id=22),
+            load_failed(2, id=22, certificate=given), LOADED,
+            # A resource's certificate, then the document fails otherwise.
+            navigation(INSTALLATION + "reports", id=23),
+            {"server_certificate_error": INSTALLATION + "logo.png", "certificate": given},
+            load_failed(12, id=23), LOADED,
+            # A frame's certificate, then the document fails for a certificate of its own that
+            # the runtime did not name.
+            navigation(INSTALLATION + "audit", id=24),
+            {"server_certificate_error": "https://charts.example.net/embed", "certificate": given},
+            load_failed(5, id=24), CLOSE]
+        run = self.machine.run(steps=steps, env=ENGLISH)
+        run.clean_exit(self)
+        tickets, sign_in, reports, audit = own_pages(run)
+        self.named(tickets, "ops.example.org")
+        self.assertIn("(5)", tickets)
+        self.named(sign_in, "login.idp.example")
+        self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_EXPIRED (2)", sign_in)
+        self.assertIn("Connection refused", reports)
+        for words in (html.escape(self.certificate.issuer), self.certificate.fingerprint):
+            self.assertNotIn(words, reports)
+        self.not_named(audit)
+        for page in (tickets, sign_in, audit):
+            self.no_way_past(page)
+        # Every error reached the client's one handler, which left the runtime's default.
+        self.assertEqual(certificate_errors(run), [
+            (INSTALLATION + "tickets", 1, "default", False),
+            (IDP, 1, "default", False),
+            (INSTALLATION + "logo.png", 1, "default", False),
+            ("https://charts.example.net/embed", 1, "default", False)])
+        self.assertEqual(run.log.all("server_certificate_error_action"), [])
+
+    def test_a_runtime_without_the_event_names_no_certificate(self):
+        steps = [navigation(INSTALLATION + "tickets", id=21),
+                 load_failed(5, id=21, certificate=self.certificate.step()), CLOSE]
+        run = self.machine.run(steps=steps, env=ENGLISH, web_view_version=11)
+        run.clean_exit(self)
+        page, = own_pages(run)
+        self.assertIn("Certificate not trusted", page)
+        self.assertIn("ops.example.org", page)
+        self.not_named(page)
+        self.no_way_past(page)
+        self.assertEqual(certificate_errors(run), [])
 
 
 LINE_CLASS = "qiro.shell.loading_line"

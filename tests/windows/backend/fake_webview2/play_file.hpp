@@ -1,7 +1,7 @@
 // What the double is told to do, read from the JSON file named by QIRO_FAKE_WEBVIEW2_PLAY:
 //   {"environment": "ok" | "fail:0x80004005" | "never",
 //    "controller": "ok" | "fail:0x8007000E" | "never",
-//    "web_view_version": 11 | 4,
+//    "web_view_version": 14 | 11 | 4,
 //    "steps": [ {...}, ... ]}
 // Without the variable both creations succeed and there are no steps.
 #pragma once
@@ -31,9 +31,10 @@ struct Outcome {
 struct Play {
   Outcome environment;
   Outcome controller;
-  // The newest ICoreWebView2_N the web views answer: 11, or 4 for a runtime older than SDK
-  // 1.0.961.33 ("web_view_version").
-  int web_view_version = 11;
+  // The newest ICoreWebView2_N the web views answer ("web_view_version"): 14; 11 for a runtime
+  // older than SDK 1.0.1245.22 (no server certificate errors); 4 for one older than SDK
+  // 1.0.961.33 (no context menu event either).
+  int web_view_version = 14;
   std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
 };
 

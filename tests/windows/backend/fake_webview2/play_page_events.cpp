@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "com_strings.hpp"
 #include "context_menu.hpp"
@@ -27,8 +28,10 @@ UINT64 next_navigation_id() {
 }
 
 // Raises NavigationStarting; a navigation that goes on makes its document the web view's.
-void navigation(WebView& view, const std::wstring& uri, bool user, bool redirected, bool dropped) {
-  const auto args = make<NavigationStartingEventArgs>(uri, user, redirected, next_navigation_id());
+void navigation(WebView& view, const std::wstring& uri, bool user, bool redirected, bool dropped,
+                std::optional<std::int64_t> id = std::nullopt) {
+  const auto args = make<NavigationStartingEventArgs>(
+      uri, user, redirected, id ? static_cast<UINT64>(*id) : next_navigation_id());
   for (const auto& handler : view.handlers("NavigationStarting")) {
     static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
         ->Invoke(&view, args.get());
@@ -260,7 +263,8 @@ bool is_page_event_step(std::string_view kind) {
 bool run_page_event_step(WebView& view, const std::string& kind, const text::JsonObject& step) {
   if (kind == "navigation_starting") {
     navigation(view, to_wide(string_field(step, "navigation_starting").value_or("")),
-               true_field(step, "user"), true_field(step, "redirected"), false);
+               true_field(step, "user"), true_field(step, "redirected"), false,
+               integer_field(step, "id"));
   } else if (kind == "drop_file") {
     navigation(view, file_url(string_field(step, "drop_file").value_or("")), true, false, true);
   } else if (kind == "new_window") {

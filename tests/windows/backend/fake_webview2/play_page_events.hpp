@@ -2,7 +2,8 @@
 // dropped on the window, which the runtime turns into a navigation to its file: URL), requests
 // for new windows, the page's window.close(), downloads and context menus, and a count of the
 // client's windows. Each records what the client answered:
-//   {"navigation_starting": URI, "user": bool, "redirected": bool}   -> navigation_result
+//   {"navigation_starting": URI, "user": bool, "redirected": bool, "id": ID}
+//                                                                     -> navigation_result
 //   {"drop_file": "C:\\path\\file.pdf"}                               -> navigation_result
 //   {"new_window": URI, "user": bool, "features": {...}, "name": N}   -> new_window_result
 //   {"window_close_requested": N}                                     -> window_close_requested
@@ -11,7 +12,9 @@
 //                                                                     -> download_result, ...
 //   {"context_menu": [["copy"], ["separator"], ["spellCheck", [...]], ...]}
 //                                                                     -> context_menu_result
-// A "view" field names the web view the step plays on ("main" unless given).
+// A "view" field names the web view the step plays on ("main" unless given). A navigation
+// without an "id" gets the next of the double's own (1, 2, ...); a redirect gives the id of the
+// navigation it continues.
 #pragma once
 
 #include <string>

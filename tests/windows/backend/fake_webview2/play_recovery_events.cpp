@@ -4,6 +4,7 @@
 
 #include "accelerator_key.hpp"
 #include "caller_thread.hpp"
+#include "certificate_error.hpp"
 #include "com_strings.hpp"
 #include "controller.hpp"
 #include "controller_registry.hpp"
@@ -18,8 +19,9 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 7> kSteps = {"process_failed",
+constexpr std::array<std::string_view, 8> kSteps = {"process_failed",
                                                     "navigation_completed",
+                                                    "server_certificate_error",
                                                     "content_loading",
                                                     "permission_requested",
                                                     "accelerator_key",
@@ -71,9 +73,79 @@ UINT64 navigation_id(const text::JsonObject& step) {
   return id ? static_cast<UINT64>(*id) : fresh_navigation_id();
 }
 
+std::string_view action_name(int action) {
+  switch (action) {
+    case COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_ALWAYS_ALLOW:
+      return "always_allow";
+    case COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_CANCEL:
+      return "cancel";
+    case COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_DEFAULT:
+      return "default";
+    default:
+      return "unknown";
+  }
+}
+
+// The statuses of a server certificate the runtime could not verify.
+bool is_server_certificate_status(int status) {
+  return status == COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_COMMON_NAME_IS_INCORRECT ||
+         status == COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_EXPIRED ||
+         status == COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_REVOKED ||
+         status == COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID;
+}
+
+// Raises ServerCertificateErrorDetected for the request at `uri` with the step's "certificate"
+// ({"pem": ..., "issuer": ...}); gives the action the handlers left. Without a certificate in
+// the step, or on a runtime without ICoreWebView2_14, nothing is raised and the action is the
+// runtime's default.
+int certificate_error(WebView& view, const std::wstring& uri, int status,
+                      const text::JsonObject& step) {
+  const auto found = step.find("certificate");
+  const text::JsonObject* given = found == step.end() ? nullptr : found->second.as_object();
+  if (given == nullptr || current_play().web_view_version < 14) {
+    return COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_DEFAULT;
+  }
+  const auto certificate = make<Certificate>(to_wide(string_field(*given, "pem").value_or("")),
+                                             to_wide(string_field(*given, "issuer").value_or("")));
+  const auto args = make<ServerCertificateErrorDetectedEventArgs>(status, uri, certificate.get());
+  const auto handlers = view.handlers("ServerCertificateErrorDetected");
+  for (const auto& handler : handlers) {
+    static_cast<ICoreWebView2ServerCertificateErrorDetectedEventHandler*>(handler.get())
+        ->Invoke(&view, args.get());
+  }
+  Record("server_certificate_error")
+      .text("uri", to_utf8(uri))
+      .number("web_error_status", status)
+      .number("handlers", count(handlers))
+      .text("action", action_name(args->action()))
+      .flag("ever_always_allowed", args->ever_always_allowed())
+      .write();
+  return args->action();
+}
+
+// A resource of the page (or a frame) whose server certificate the runtime could not verify:
+// its request is cancelled, and the page goes on.
+void server_certificate_error(WebView& view, const text::JsonObject& step) {
+  certificate_error(
+      view, to_wide(string_field(step, "server_certificate_error").value_or("")),
+      static_cast<int>(integer_field(step, "web_error_status")
+                           .value_or(COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID)),
+      step);
+}
+
+// A navigation that failed for its document's certificate raises ServerCertificateErrorDetected
+// first (for "request_uri", else the web view's document); only ALWAYS_ALLOW lets it go on.
 void navigation_completed(WebView& view, const text::JsonObject& step) {
-  const bool success = true_field(step, "navigation_completed");
-  const int status = static_cast<int>(integer_field(step, "web_error_status").value_or(0));
+  bool success = true_field(step, "navigation_completed");
+  int status = static_cast<int>(integer_field(step, "web_error_status").value_or(0));
+  if (!success && is_server_certificate_status(status)) {
+    const auto uri = string_field(step, "request_uri");
+    if (certificate_error(view, uri ? to_wide(*uri) : view.source(), status, step) ==
+        COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_ALWAYS_ALLOW) {
+      success = true;
+      status = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
+    }
+  }
   const auto args = make<NavigationCompletedEventArgs>(success, status, navigation_id(step));
   const auto handlers = view.handlers("NavigationCompleted");
   for (const auto& handler : handlers) {
@@ -283,6 +355,8 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
   }
   if (kind == "navigation_completed") {
     navigation_completed(view, step);
+  } else if (kind == "server_certificate_error") {
+    server_certificate_error(view, step);
   } else if (kind == "content_loading") {
     content_loading(view, step);
   } else if (kind == "accelerator_key") {

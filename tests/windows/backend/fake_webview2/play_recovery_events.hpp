@@ -5,6 +5,13 @@
 //       the client's next web view (for a pop-up's web view: once the client has let go of it)
 //   {"navigation_completed": SUCCESS, "web_error_status": N, "id": ID}
 //                                                                -> navigation_completed
+//       a failure with a server certificate status (1, 2, 4, 5) and a "certificate":
+//       {"pem": PEM, "issuer": NAME} raises ServerCertificateErrorDetected first, for
+//       "request_uri" or the web view's document    -> server_certificate_error; a handler's
+//       ALWAYS_ALLOW makes the navigation succeed
+//   {"server_certificate_error": URI, "web_error_status": N, "certificate": {...}}
+//                                                                -> server_certificate_error,
+//       a request of the page's (a resource, a frame), not a navigation
 //   {"content_loading": ID, "error_page": bool}                  -> content_loading
 //   {"permission_requested": URI, "kind": N, "user": bool}       -> permission_result, when the
 //       client has answered (after its deferral, if it took one; the step waits for that)

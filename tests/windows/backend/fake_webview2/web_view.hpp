@@ -1,7 +1,8 @@
-// The web view (ICoreWebView2 up to ICoreWebView2_11; the slots of _5 to _11 are in
-// web_view_newer.cpp): navigation, scripts, settings, web messages, resource filters, frames and
-// context menus. It loads nothing; the play loop raises its events. A play file's
-// "web_view_version" below 11 makes it a runtime without the newer interfaces.
+// The web view (ICoreWebView2 up to ICoreWebView2_14; the slots of _5 to _14 are in
+// web_view_newer.cpp): navigation, scripts, settings, web messages, resource filters, frames,
+// context menus and server certificate errors. It loads nothing; the play loop raises its
+// events. A play file's "web_view_version" below 14 makes it a runtime without the newer
+// interfaces.
 #pragma once
 
 #include <string>
@@ -21,13 +22,14 @@ using namespace shell::webview2;
 
 class Environment;
 
-class WebView final : public ComObject<WebView, ICoreWebView2_11> {
+class WebView final : public ComObject<WebView, ICoreWebView2_14> {
  public:
   static constexpr const char* kName = "WebView";
   static constexpr const IID* kInterfaces[] = {
-      &IID_ICoreWebView2,   &IID_ICoreWebView2_2,  &IID_ICoreWebView2_3, &IID_ICoreWebView2_4,
-      &IID_ICoreWebView2_5, &IID_ICoreWebView2_6,  &IID_ICoreWebView2_7, &IID_ICoreWebView2_8,
-      &IID_ICoreWebView2_9, &IID_ICoreWebView2_10, &IID_ICoreWebView2_11};
+      &IID_ICoreWebView2,    &IID_ICoreWebView2_2,  &IID_ICoreWebView2_3,  &IID_ICoreWebView2_4,
+      &IID_ICoreWebView2_5,  &IID_ICoreWebView2_6,  &IID_ICoreWebView2_7,  &IID_ICoreWebView2_8,
+      &IID_ICoreWebView2_9,  &IID_ICoreWebView2_10, &IID_ICoreWebView2_11, &IID_ICoreWebView2_12,
+      &IID_ICoreWebView2_13, &IID_ICoreWebView2_14};
 
   WebView(Environment* environment, HWND parent);
   ~WebView();
@@ -151,7 +153,7 @@ class WebView final : public ComObject<WebView, ICoreWebView2_11> {
                                                  EventRegistrationToken* token) override;
   HRESULT STDMETHODCALLTYPE remove_DownloadStarting(EventRegistrationToken token) override;
 
-  // ICoreWebView2_5 to ICoreWebView2_11 (web_view_newer.cpp)
+  // ICoreWebView2_5 to ICoreWebView2_14 (web_view_newer.cpp)
   HRESULT STDMETHODCALLTYPE add_ClientCertificateRequested(IUnknown* handler,
                                                            EventRegistrationToken* token) override;
   HRESULT STDMETHODCALLTYPE
@@ -192,6 +194,17 @@ class WebView final : public ComObject<WebView, ICoreWebView2_11> {
   add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEventHandler* handler,
                            EventRegistrationToken* token) override;
   HRESULT STDMETHODCALLTYPE remove_ContextMenuRequested(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE add_StatusBarTextChanged(IUnknown* handler,
+                                                     EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE remove_StatusBarTextChanged(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE get_StatusBarText(LPWSTR* value) override;
+  HRESULT STDMETHODCALLTYPE get_Profile(IUnknown** value) override;
+  HRESULT STDMETHODCALLTYPE add_ServerCertificateErrorDetected(
+      ICoreWebView2ServerCertificateErrorDetectedEventHandler* handler,
+      EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_ServerCertificateErrorDetected(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE ClearServerCertificateErrorActions(IUnknown* handler) override;
 
   // For the play loop.
   HWND parent() const { return parent_; }

@@ -1,6 +1,7 @@
-// The slots of ICoreWebView2_5 to ICoreWebView2_11: every one exists, so that the table lies as
-// the runtime's; the double implements the context menu event and answers E_NOTIMPL for the
-// rest, and hides them all from a client when the play file asks for an older runtime.
+// The slots of ICoreWebView2_5 to ICoreWebView2_14: every one exists, so that the table lies as
+// the runtime's; the double implements the context menu and server certificate error events and
+// answers E_NOTIMPL for the rest, and hides them all from a client when the play file asks for an
+// older runtime.
 #include "json_lines_log.hpp"
 #include "play_loop.hpp"
 #include "web_view.hpp"
@@ -10,9 +11,10 @@ namespace {
 
 // The interfaces that came after ICoreWebView2_4, with the version of each.
 constexpr std::pair<const IID*, int> kNewer[] = {
-    {&IID_ICoreWebView2_5, 5},  {&IID_ICoreWebView2_6, 6}, {&IID_ICoreWebView2_7, 7},
-    {&IID_ICoreWebView2_8, 8},  {&IID_ICoreWebView2_9, 9}, {&IID_ICoreWebView2_10, 10},
-    {&IID_ICoreWebView2_11, 11}};
+    {&IID_ICoreWebView2_5, 5},   {&IID_ICoreWebView2_6, 6},   {&IID_ICoreWebView2_7, 7},
+    {&IID_ICoreWebView2_8, 8},   {&IID_ICoreWebView2_9, 9},   {&IID_ICoreWebView2_10, 10},
+    {&IID_ICoreWebView2_11, 11}, {&IID_ICoreWebView2_12, 12}, {&IID_ICoreWebView2_13, 13},
+    {&IID_ICoreWebView2_14, 14}};
 
 }  // namespace
 
@@ -106,6 +108,29 @@ HRESULT WebView::add_ContextMenuRequested(ICoreWebView2ContextMenuRequestedEvent
 }
 HRESULT WebView::remove_ContextMenuRequested(EventRegistrationToken token) {
   return events_.remove(token);
+}
+HRESULT WebView::add_StatusBarTextChanged(IUnknown* handler, EventRegistrationToken* token) {
+  return events_.add("StatusBarTextChanged", handler, token);
+}
+HRESULT WebView::remove_StatusBarTextChanged(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::get_StatusBarText(LPWSTR*) {
+  return unsupported("ICoreWebView2_12::get_StatusBarText");
+}
+HRESULT WebView::get_Profile(IUnknown**) {
+  return unsupported("ICoreWebView2_13::get_Profile");
+}
+HRESULT WebView::add_ServerCertificateErrorDetected(
+    ICoreWebView2ServerCertificateErrorDetectedEventHandler* handler,
+    EventRegistrationToken* token) {
+  return events_.add("ServerCertificateErrorDetected", handler, token);
+}
+HRESULT WebView::remove_ServerCertificateErrorDetected(EventRegistrationToken token) {
+  return events_.remove(token);
+}
+HRESULT WebView::ClearServerCertificateErrorActions(IUnknown*) {
+  return unsupported("ICoreWebView2_14::ClearServerCertificateErrorActions");
 }
 
 }  // namespace fake_webview2

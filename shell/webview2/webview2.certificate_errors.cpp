@@ -1,0 +1,93 @@
+#include "webview2/webview2.certificate_errors.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/certificates/pem.hpp"
+#include "core/load_failures/certificate_errors.hpp"
+#include "webview2/webview2.com_object.hpp"
+#include "win32/windows.error_text.hpp"
+#include "win32/windows.wide_text.hpp"
+
+namespace shell::webview2 {
+namespace {
+
+using ErrorHandler =
+    Callback<ICoreWebView2ServerCertificateErrorDetectedEventHandler,
+             IID_ICoreWebView2ServerCertificateErrorDetectedEventHandler, ICoreWebView2*,
+             ICoreWebView2ServerCertificateErrorDetectedEventArgs*>;
+
+// The issuer as the runtime names it and the DER bytes of its PEM. A PEM that does not decode
+// leaves the bytes empty: the page then names the issuer and says the fingerprint is unknown.
+UntrustedCertificate details_of(ICoreWebView2Certificate* certificate) {
+  UntrustedCertificate details;
+  CoTaskString issuer;
+  if (SUCCEEDED(certificate->get_Issuer(issuer.put())))
+    details.issuer = win32::from_wide_lossy(issuer.value());
+  CoTaskString pem;
+  if (SUCCEEDED(certificate->ToPemEncoding(pem.put()))) {
+    if (auto der = der_from_pem(win32::from_wide_lossy(pem.value())))
+      details.der = std::move(*der);
+  }
+  return details;
+}
+
+HRESULT on_error(ViewRecovery& recovery,
+                 ICoreWebView2ServerCertificateErrorDetectedEventArgs* args) {
+  CoTaskString uri;
+  if (args == nullptr || FAILED(args->get_RequestUri(uri.put())))
+    return S_OK;
+  std::vector<NavigationUnderway> underway;
+  underway.reserve(recovery.starting.size());
+  for (const auto& [id, address] : recovery.starting)
+    underway.push_back({id, address});
+  const auto navigation =
+      navigation_of_certificate_error(win32::from_wide_lossy(uri.value()), underway);
+  if (!navigation)
+    return S_OK;
+  ComPtr<ICoreWebView2Certificate> certificate;
+  if (FAILED(args->get_ServerCertificate(certificate.put())) || !certificate)
+    return S_OK;
+  recovery.certificates[*navigation] = details_of(certificate.get());
+  return S_OK;
+}
+
+}  // namespace
+
+std::expected<std::optional<Subscription>, Error> watch_certificate_errors(ViewRecovery& recovery) {
+  auto newer = recovery.webview.query<ICoreWebView2_14>(IID_ICoreWebView2_14);
+  if (!newer)
+    return std::optional<Subscription>();
+  ViewRecovery* view = &recovery;
+  auto handler = ComPtr<ErrorHandler>::adopt(new ErrorHandler(
+      [view](ICoreWebView2*, ICoreWebView2ServerCertificateErrorDetectedEventArgs* args) {
+        return on_error(*view, args);
+      }));
+  auto subscription =
+      Subscription::add(newer.get(), &ICoreWebView2_14::add_ServerCertificateErrorDetected,
+                        &ICoreWebView2_14::remove_ServerCertificateErrorDetected, handler);
+  if (!subscription)
+    return std::unexpected(
+        Error{ErrorKind::runtime, "cannot follow the web view's certificate errors: " +
+                                      win32::hresult_text(subscription.error())});
+  return std::optional<Subscription>(std::move(*subscription));
+}
+
+void forget_certificates(ViewRecovery& recovery, UINT64 id, bool redirected) {
+  if (redirected)
+    recovery.certificates.erase(id);
+  else
+    recovery.certificates.clear();
+}
+
+std::optional<UntrustedCertificate> take_certificate(ViewRecovery& recovery, UINT64 id) {
+  const auto found = recovery.certificates.find(id);
+  if (found == recovery.certificates.end())
+    return std::nullopt;
+  UntrustedCertificate certificate = std::move(found->second);
+  recovery.certificates.erase(found);
+  return certificate;
+}
+
+}  // namespace shell::webview2
