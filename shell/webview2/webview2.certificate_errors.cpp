@@ -50,6 +50,9 @@ HRESULT on_error(ViewRecovery& recovery,
   if (FAILED(args->get_ServerCertificate(certificate.put())) || !certificate)
     return S_OK;
   recovery.certificates[*navigation] = details_of(certificate.get());
+  // Refused outright: by default the runtime would show its own error page for a document,
+  // which offers a way past the certificate. A resource's request is refused by default.
+  args->put_Action(COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_CANCEL);
   return S_OK;
 }
 

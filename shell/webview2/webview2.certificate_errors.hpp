@@ -4,8 +4,10 @@
 // rule: the request's address is the navigation's current one, redirects included), the
 // adapter records the issuer and the certificate's DER bytes under the navigation's id; the
 // navigation's failed end (webview2.load_failures) puts them on the failure page. Errors of the
-// page's resources and frames are passed over. The action is never touched: the runtime rejects
-// the certificate as it would without us, and nothing here lets anyone accept it.
+// page's resources and frames are passed over. The document's certificate is refused outright
+// (CANCEL: by default the runtime shows its own error page for a document, with a way past the
+// certificate); a resource's is refused by the runtime's default. Nothing here lets anyone
+// accept a certificate.
 //
 // Older runtimes have no such event; their certificate failures say that the engine did not
 // pass on the certificate's details.

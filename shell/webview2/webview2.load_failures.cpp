@@ -78,9 +78,10 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
   }
   if (!recovery.hooks.load_failed)
     return S_OK;
-  const LoadFailureKind kind = load_failure_kind_of_web_error(status, win32::network_available());
-  const LoadFailure failure{kind, address, engine_code_of_web_error(status),
-                            certificate_of_failure(kind, std::move(certificate))};
+  const LoadFailure failure =
+      with_recorded_certificate({load_failure_kind_of_web_error(status, win32::network_available()),
+                                 address, engine_code_of_web_error(status)},
+                                std::move(certificate));
   const backend::FailureStep step =
       recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
   if (!step.show_page)

@@ -34,11 +34,12 @@ std::optional<std::uint64_t> navigation_of_certificate_error(
   return found;
 }
 
-std::optional<UntrustedCertificate> certificate_of_failure(
-    LoadFailureKind kind, std::optional<UntrustedCertificate> recorded) {
-  if (kind != LoadFailureKind::certificate_untrusted)
-    return std::nullopt;
-  return recorded;
+LoadFailure with_recorded_certificate(LoadFailure failure,
+                                      std::optional<UntrustedCertificate> recorded) {
+  if (recorded)
+    failure.kind = LoadFailureKind::certificate_untrusted;
+  failure.certificate = std::move(recorded);
+  return failure;
 }
 
 }  // namespace shell

@@ -32,10 +32,12 @@ struct NavigationUnderway {
 std::optional<std::uint64_t> navigation_of_certificate_error(
     std::string_view request_address, std::span<const NavigationUnderway> underway);
 
-// The certificate a failed load names: the one recorded for its navigation, and only when the
-// load failed for a certificate. A load of the same navigation that failed otherwise (the server
-// went away after a certificate error the user never saw) names none.
-std::optional<UntrustedCertificate> certificate_of_failure(
-    LoadFailureKind kind, std::optional<UntrustedCertificate> recorded);
+// A failed load with the certificate recorded for its navigation. The client refuses the
+// certificate of the navigation's document, which ends the navigation: whatever the engine then
+// reports for the request it cancelled (a certificate status, a cancelled operation, an aborted
+// connection), the load failed for that certificate. Without a record the failure stays as
+// reported, and a certificate failure names no certificate.
+LoadFailure with_recorded_certificate(LoadFailure failure,
+                                      std::optional<UntrustedCertificate> recorded);
 
 }  // namespace shell

@@ -1,6 +1,6 @@
-// Which top-level navigation a server certificate error belongs to, and which failures name the
-// certificate: the document's own request does, a resource of the page, a frame, an earlier hop
-// of a redirect and another navigation's request do not.
+// Which top-level navigation a server certificate error belongs to (the document's own request;
+// not a resource of the page, a frame, an earlier hop of a redirect or another navigation's
+// request), and that a load whose document's certificate was refused failed for it.
 #include "core/load_failures/certificate_errors.hpp"
 
 #include <gtest/gtest.h>
@@ -48,17 +48,28 @@ TEST(CertificateErrors, TheNavigationWhoseDocumentTheRequestIs) {
     EXPECT_EQ(navigation_of_certificate_error(c.request, c.underway), c.navigation) << c.request;
 }
 
-TEST(CertificateErrors, OnlyACertificateFailureNamesTheCertificate) {
+TEST(CertificateErrors, ARefusedCertificateIsWhatTheLoadFailedFor) {
   const UntrustedCertificate recorded{"QIRO Test CA", {0x30, 0x82, 0x01}};
   using Kind = LoadFailureKind;
-  for (const Kind kind : {Kind::no_network, Kind::name_not_resolved, Kind::connection_refused,
-                          Kind::timed_out, Kind::other, Kind::cancelled}) {
-    EXPECT_FALSE(certificate_of_failure(kind, recorded)) << static_cast<int>(kind);
+  // Whatever the engine reports for the request the refusal cancelled.
+  for (const Kind kind : {Kind::certificate_untrusted, Kind::cancelled, Kind::other,
+                          Kind::connection_refused, Kind::no_network}) {
+    const LoadFailure failure = with_recorded_certificate(
+        {kind, "https://ops.example.org/", "COREWEBVIEW2_WEB_ERROR_STATUS_X (14)"}, recorded);
+    EXPECT_EQ(failure.kind, Kind::certificate_untrusted) << static_cast<int>(kind);
+    ASSERT_TRUE(failure.certificate) << static_cast<int>(kind);
+    EXPECT_EQ((std::pair{failure.certificate->issuer, failure.certificate->der}),
+              (std::pair{recorded.issuer, recorded.der}));
+    EXPECT_EQ((std::pair{failure.address, failure.engine_code}),
+              (std::pair<std::string, std::string>{"https://ops.example.org/",
+                                                   "COREWEBVIEW2_WEB_ERROR_STATUS_X (14)"}));
   }
-  const auto named = certificate_of_failure(Kind::certificate_untrusted, recorded);
-  ASSERT_TRUE(named);
-  EXPECT_EQ((std::pair{named->issuer, named->der}), (std::pair{recorded.issuer, recorded.der}));
-  EXPECT_FALSE(certificate_of_failure(Kind::certificate_untrusted, std::nullopt));
+  // Without a record: as reported, naming no certificate.
+  for (const Kind kind : {Kind::certificate_untrusted, Kind::cancelled, Kind::timed_out}) {
+    const LoadFailure failure = with_recorded_certificate({kind, "https://ops.example.org/"}, {});
+    EXPECT_EQ(failure.kind, kind) << static_cast<int>(kind);
+    EXPECT_FALSE(failure.certificate) << static_cast<int>(kind);
+  }
 }
 
 }  // namespace

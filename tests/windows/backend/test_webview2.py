@@ -1214,8 +1214,10 @@ class CertificateErrors(ClientTest):
     """A runtime with ICoreWebView2_14 names the certificate it rejected: the failure page of a
     top-level load that failed for its document's certificate names the host, the issuer and
     the SHA-256 fingerprint, and offers no way past it; the certificate errors of the page's
-    resources are no document's. The action stays the runtime's default. A runtime without the
-    interface still says that the engine did not pass on the details."""
+    resources are no document's. The document's certificate is refused outright (the runtime's
+    default would be its own error page, with a way past it); a resource's is left to the
+    runtime, which refuses it. A runtime without the interface still says that the engine did
+    not pass on the details."""
 
     @classmethod
     def setUpClass(cls):
@@ -1258,10 +1260,13 @@ class CertificateErrors(ClientTest):
             # the runtime did not name.
             navigation(INSTALLATION + "audit", id=24),
             {"server_certificate_error": "https://charts.example.net/embed", "certificate": given},
-            load_failed(5, id=24), CLOSE]
+            load_failed(5, id=24), LOADED,
+            # The refused document's request reported as cancelled, as a runtime may.
+            navigation(INSTALLATION + "board", id=25), load_failed(14, id=25, certificate=given),
+            CLOSE]
         run = self.machine.run(steps=steps, env=ENGLISH)
         run.clean_exit(self)
-        tickets, sign_in, reports, audit = own_pages(run)
+        tickets, sign_in, reports, audit, board = own_pages(run)
         self.named(tickets, "ops.example.org")
         self.assertIn("(5)", tickets)
         self.named(sign_in, "login.idp.example")
@@ -1270,15 +1275,18 @@ class CertificateErrors(ClientTest):
         for words in (html.escape(self.certificate.issuer), self.certificate.fingerprint):
             self.assertNotIn(words, reports)
         self.not_named(audit)
-        for page in (tickets, sign_in, audit):
+        self.assertIn("Certificate not trusted", board)
+        self.named(board, "ops.example.org")
+        for page in (tickets, sign_in, audit, board):
             self.no_way_past(page)
-        # Every error reached the client's one handler, which left the runtime's default.
+        # Every error reached the client's one handler, which refused the documents'
+        # certificates and left the resources' to the runtime.
         self.assertEqual(certificate_errors(run), [
-            (INSTALLATION + "tickets", 1, "default", False),
-            (IDP, 1, "default", False),
+            (INSTALLATION + "tickets", 1, "cancel", False),
+            (IDP, 1, "cancel", False),
             (INSTALLATION + "logo.png", 1, "default", False),
-            ("https://charts.example.net/embed", 1, "default", False)])
-        self.assertEqual(run.log.all("server_certificate_error_action"), [])
+            ("https://charts.example.net/embed", 1, "default", False),
+            (INSTALLATION + "board", 1, "cancel", False)])
 
     def test_a_runtime_without_the_event_names_no_certificate(self):
         steps = [navigation(INSTALLATION + "tickets", id=21),

@@ -134,11 +134,13 @@ void server_certificate_error(WebView& view, const text::JsonObject& step) {
 }
 
 // A navigation that failed for its document's certificate raises ServerCertificateErrorDetected
-// first (for "request_uri", else the web view's document); only ALWAYS_ALLOW lets it go on.
+// first (for "request_uri", else the web view's document); only ALWAYS_ALLOW lets it go on. A
+// step with a "certificate" raises it whatever its status: what a runtime reports for a request
+// its host cancelled.
 void navigation_completed(WebView& view, const text::JsonObject& step) {
   bool success = true_field(step, "navigation_completed");
   int status = static_cast<int>(integer_field(step, "web_error_status").value_or(0));
-  if (!success && is_server_certificate_status(status)) {
+  if (!success && (is_server_certificate_status(status) || step.contains("certificate"))) {
     const auto uri = string_field(step, "request_uri");
     if (certificate_error(view, uri ? to_wide(*uri) : view.source(), status, step) ==
         COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_ALWAYS_ALLOW) {
