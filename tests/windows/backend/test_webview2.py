@@ -1304,6 +1304,17 @@ class CertificateErrors(ClientTest):
 LINE_CLASS = "qiro.shell.loading_line"
 
 
+def loading_lines(run, steps, look):
+    """The loading line's window as each `look` step saw it."""
+    seen = []
+    for number, step in enumerate(steps):
+        if step is look:
+            line, = [r for r in run.log.during_step(number) if r["event"] == "child_window"
+                     and r["class"] == LINE_CLASS]
+            seen.append(line)
+    return seen
+
+
 class LoadingLine(ClientTest):
     """A line along the client area's top edge from a navigation's start to its document or its
     end; the web view keeps the whole client area."""
@@ -1317,12 +1328,7 @@ class LoadingLine(ClientTest):
                  LOADED, look, CLOSE]
         run = self.machine.run(steps=steps)
         run.clean_exit(self)
-        seen = []
-        for number, step in enumerate(steps):
-            if step is look:
-                line, = [r for r in run.log.during_step(number) if r["event"] == "child_window"
-                         and r["class"] == LINE_CLASS]
-                seen.append(line)
+        seen = loading_lines(run, steps, look)
         self.assertEqual([line["visible"] for line in seen],
                          [False, True, False, True, False, True, False])
         bounds = last(run.log.records, "bounds")
@@ -1529,12 +1535,7 @@ class PopupRecovery(ClientTest):
                  navigation("https://login.idp.example/again", view="signin"), look, CLOSE]
         run = self.machine.run(steps=steps)
         run.clean_exit(self)
-        seen = []
-        for number, step in enumerate(steps):
-            if step is look:
-                line, = [r for r in run.log.during_step(number) if r["event"] == "child_window"
-                         and r["class"] == LINE_CLASS]
-                seen.append(line)
+        seen = loading_lines(run, steps, look)
         self.assertEqual([line["visible"] for line in seen], [True, False, True, False, True])
         # The last bounds are the pop-up's, after its resize.
         bounds = last(run.log.records, "bounds")
