@@ -48,10 +48,15 @@ def free_port():
 
 def wait_for_text(display, window, *words, timeout=30):
     """The page's text once it holds every one of `words`."""
+    seen = [""]
+
     def shown():
-        text = page_text(display, window) or ""
-        return text if all(word in text for word in words) else None
-    return wait_until(shown, timeout, interval=0.5, what=f"a page saying {words}")
+        seen[0] = page_text(display, window) or ""
+        return seen[0] if all(word in seen[0] for word in words) else None
+    try:
+        return wait_until(shown, timeout, interval=0.5, what=f"a page saying {words}")
+    except TimeoutError as error:
+        raise TimeoutError(f"{error}; the page said last: {seen[0]!r}") from None
 
 
 def count(server, path):
