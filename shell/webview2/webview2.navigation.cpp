@@ -1,6 +1,7 @@
 #include "webview2/webview2.navigation.hpp"
 
 #include <string>
+#include <utility>
 
 #include "core/navigation/reported_cause.hpp"
 #include "webview2/webview2.com_object.hpp"
@@ -28,12 +29,16 @@ void hand_over_if_sent_out(const backend::WebViewHooks& hooks, NavigationVerdict
     static_cast<void>(win32::open_address(*address));
 }
 
-NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks)
-    : webview_(ComPtr<ICoreWebView2>::share(webview)), hooks_(hooks) {}
+NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
+                                 SettledFirst settled_first)
+    : webview_(ComPtr<ICoreWebView2>::share(webview)),
+      hooks_(hooks),
+      settled_first_(std::move(settled_first)) {}
 
 std::expected<std::unique_ptr<NavigationGuard>, Error> NavigationGuard::start(
-    ICoreWebView2* webview, const backend::WebViewHooks& hooks) {
-  std::unique_ptr<NavigationGuard> guard(new NavigationGuard(webview, hooks));
+    ICoreWebView2* webview, const backend::WebViewHooks& hooks, SettledFirst settled_first) {
+  std::unique_ptr<NavigationGuard> guard(
+      new NavigationGuard(webview, hooks, std::move(settled_first)));
   NavigationGuard* self = guard.get();
   auto handler = ComPtr<StartingHandler>::adopt(
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
@@ -55,10 +60,8 @@ HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* a
   BOOL redirected = FALSE;
   if (args == nullptr || FAILED(args->get_Uri(uri.put())))
     return E_INVALIDARG;
-  // A handler before this one (the own pages' buttons) may have taken the navigation already:
-  // nothing of it is judged or handed out again.
-  BOOL cancelled = FALSE;
-  if (SUCCEEDED(args->get_Cancel(&cancelled)) && cancelled)
+  // The own pages' loads and buttons: the policy would refuse their addresses.
+  if (settled_first_ && settled_first_(args))
     return S_OK;
   args->get_IsUserInitiated(&user_initiated);
   args->get_IsRedirected(&redirected);

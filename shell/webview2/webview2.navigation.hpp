@@ -6,6 +6,7 @@
 #pragma once
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -22,21 +23,28 @@ namespace shell::webview2 {
 void hand_over_if_sent_out(const backend::WebViewHooks& hooks, NavigationVerdict verdict,
                            std::string_view url);
 
+// Asked first about each navigation, in the same handler: true when it is settled already (the
+// client's own page loading, or one of its buttons, which it cancelled), so the policy does not
+// judge it.
+using SettledFirst = std::function<bool(ICoreWebView2NavigationStartingEventArgs* args)>;
+
 class NavigationGuard {
  public:
-  // `hooks` must outlive the guard.
+  // `hooks` must outlive the guard, and whatever `settled_first` uses too.
   static std::expected<std::unique_ptr<NavigationGuard>, Error> start(
-      ICoreWebView2* webview, const backend::WebViewHooks& hooks);
+      ICoreWebView2* webview, const backend::WebViewHooks& hooks, SettledFirst settled_first);
   ~NavigationGuard();
   NavigationGuard(const NavigationGuard&) = delete;
   NavigationGuard& operator=(const NavigationGuard&) = delete;
 
  private:
-  NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks);
+  NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
+                  SettledFirst settled_first);
   HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args);
 
   ComPtr<ICoreWebView2> webview_;
   const backend::WebViewHooks& hooks_;
+  SettledFirst settled_first_;
   EventRegistrationToken token_{};
 };
 

@@ -21,7 +21,7 @@ void perform_page_action(ViewRecovery& recovery, PageAction action);
 
 // What the runtime reports first of every top-level navigation. True when the navigation is the
 // client's own business: its own page loading, or a button, which is cancelled here (and done
-// when it is ours). Anything else is left to the other handlers.
+// when it is ours). Anything else is left to the navigation policy.
 bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStartingEventArgs* args,
                          const std::string& uri, UINT64 id);
 

@@ -16,9 +16,6 @@
 namespace shell::webview2 {
 namespace {
 
-using StartingHandler = Callback<ICoreWebView2NavigationStartingEventHandler,
-                                 IID_ICoreWebView2NavigationStartingEventHandler, ICoreWebView2*,
-                                 ICoreWebView2NavigationStartingEventArgs*>;
 using ContentLoadingHandler =
     Callback<ICoreWebView2ContentLoadingEventHandler, IID_ICoreWebView2ContentLoadingEventHandler,
              ICoreWebView2*, ICoreWebView2ContentLoadingEventArgs*>;
@@ -58,20 +55,20 @@ struct Recovery::Parts {
         permissions(window, hooks, std::move(languages)),
         engine_ended(std::move(ended)) {}
 
-  HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
+  bool on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
     CoTaskString uri;
     UINT64 id = 0;
     if (args == nullptr || FAILED(args->get_Uri(uri.put())) || FAILED(args->get_NavigationId(&id)))
-      return S_OK;
+      return false;
     const std::string address = win32::from_wide_lossy(uri.value());
     if (take_own_navigation(view, args, address, id))
-      return S_OK;
+      return true;
     // A known id is a redirect of a navigation under way.
     forget_certificates(view, id, view.starting.contains(id));
     view.starting[id] = address;
     if (line)
       line->show();
-    return S_OK;
+    return false;
   }
 
   std::unique_ptr<UiQueue> soon;
@@ -109,10 +106,6 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
           [self](bool available) { on_network_changed(self->view, available); }))
     self->network = std::move(*network);
 
-  auto starting = ComPtr<StartingHandler>::adopt(
-      new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-        return self->on_starting(args);
-      }));
   auto content = ComPtr<ContentLoadingHandler>::adopt(
       new ContentLoadingHandler([self](ICoreWebView2*, ICoreWebView2ContentLoadingEventArgs* args) {
         if (self->line)
@@ -139,8 +132,6 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
       }));
 
   std::pair<const char*, std::expected<Subscription, HRESULT>> subscribed[] = {
-      {"navigations", Subscription::add(webview, &ICoreWebView2::add_NavigationStarting,
-                                        &ICoreWebView2::remove_NavigationStarting, starting)},
       {"documents", Subscription::add(webview, &ICoreWebView2::add_ContentLoading,
                                       &ICoreWebView2::remove_ContentLoading, content)},
       {"loads", Subscription::add(webview, &ICoreWebView2::add_NavigationCompleted,
@@ -167,23 +158,8 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
   return std::unique_ptr<Recovery>(new Recovery(std::move(parts)));
 }
 
-std::expected<void, Error> Recovery::keep_own_page_loads() {
-  Parts* self = parts_.get();
-  auto handler = ComPtr<StartingHandler>::adopt(
-      new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-        UINT64 id = 0;
-        if (args != nullptr && SUCCEEDED(args->get_NavigationId(&id)) &&
-            is_own_navigation(self->view, id))
-          args->put_Cancel(FALSE);
-        return S_OK;
-      }));
-  auto subscription =
-      Subscription::add(self->view.webview.get(), &ICoreWebView2::add_NavigationStarting,
-                        &ICoreWebView2::remove_NavigationStarting, handler);
-  if (!subscription)
-    return std::unexpected(cannot_follow("own pages", subscription.error()));
-  self->subscriptions.push_back(std::move(*subscription));
-  return {};
+bool Recovery::settle_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
+  return parts_->on_starting(args);
 }
 
 void Recovery::show_crashed_page(const std::string& page, const std::string& address) {

@@ -84,9 +84,9 @@ using EngineEnded = std::function<void(const backend::CrashStep& step, const std
 
 class Recovery {
  public:
-  // Starts every adapter. Call before the navigation adapter subscribes to NavigationStarting:
-  // the own pages' buttons are checked before the navigation policy. `hooks` and `memory` must
-  // outlive this; `engine_ended` is called inside the runtime's handler.
+  // Starts every adapter. Its navigations come through the navigation adapter
+  // (settle_navigation). `hooks` and `memory` must outlive this; `engine_ended` is called inside
+  // the runtime's handler.
   static std::expected<std::unique_ptr<Recovery>, Error> start(ICoreWebView2Controller* controller,
                                                                ICoreWebView2* webview, HWND window,
                                                                const backend::WebViewHooks& hooks,
@@ -98,9 +98,11 @@ class Recovery {
   Recovery(const Recovery&) = delete;
   Recovery& operator=(const Recovery&) = delete;
 
-  // Call after the navigation adapter subscribed: the own page's load is let through whatever
-  // the handlers before decided (the policy turns data: addresses away).
-  std::expected<void, Error> keep_own_page_loads();
+  // The first word on each top-level navigation, from the navigation adapter's handler: true
+  // for the own page's load and for the own pages' buttons (cancelled here, their action done
+  // after the handler), which the navigation policy must not judge; false for any other, which
+  // it has noted as under way.
+  bool settle_navigation(ICoreWebView2NavigationStartingEventArgs* args);
 
   // The window's client area changed (physical pixels).
   void resize(const RECT& client);

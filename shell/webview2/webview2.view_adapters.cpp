@@ -11,8 +11,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
     ViewPlace place, const backend::WebViewHooks& hooks, UiQueue& queue) {
   ICoreWebView2* webview = place.webview;
   std::unique_ptr<ViewAdapters> adapters(new ViewAdapters);
-  // Before the navigation adapter: the own pages' buttons are judged before the navigation
-  // policy, which would refuse their addresses.
+  // Before the navigation adapter, which asks it first about each navigation.
   auto recovery =
       Recovery::start(place.controller, webview, place.window, hooks, std::move(place.languages),
                       place.memory, std::move(place.engine_ended));
@@ -29,7 +28,11 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!bridge)
     return std::unexpected(bridge.error());
   adapters->page_requests_ = std::move(*bridge);
-  auto navigation = NavigationGuard::start(webview, hooks);
+  Recovery* recovery_first = adapters->recovery_.get();
+  auto navigation = NavigationGuard::start(
+      webview, hooks, [recovery_first](ICoreWebView2NavigationStartingEventArgs* args) {
+        return recovery_first->settle_navigation(args);
+      });
   if (!navigation)
     return std::unexpected(navigation.error());
   adapters->navigation_ = std::move(*navigation);
@@ -45,9 +48,6 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!menus)
     return std::unexpected(menus.error());
   adapters->context_menu_ = std::move(*menus);
-  // After the navigation adapter: the own page's data: load goes on whatever it decided.
-  if (auto kept = adapters->recovery_->keep_own_page_loads(); !kept)
-    return std::unexpected(kept.error());
   return adapters;
 }
 

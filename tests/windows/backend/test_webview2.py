@@ -52,9 +52,11 @@ class Run:
     windows_left: list[str]  # the client's windows on the display after it ended
 
     def clean_exit(self, test: unittest.TestCase) -> None:
-        """Exit code 0, nothing on standard error, and every object and handler given back."""
+        """Exit code 0, nothing on standard error, every object and handler given back, and
+        every page of the client's own let through by its navigation handlers."""
         test.assertEqual((self.code, self.stderr), (0, ""))
         self.all_given_back(test)
+        test.assertEqual([r for r in self.log.all("navigate_to_string") if r["cancelled"]], [])
 
     def all_given_back(self, test: unittest.TestCase) -> None:
         """The double's exit record: no object of it alive, no object of the client held."""

@@ -4,6 +4,7 @@
 #include "com_strings.hpp"
 #include "environment.hpp"
 #include "json_lines_log.hpp"
+#include "navigation_starting.hpp"
 #include "play_loop.hpp"
 #include "view_registry.hpp"
 #include "web_message.hpp"
@@ -58,7 +59,22 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
 }
 
 HRESULT WebView::NavigateToString(LPCWSTR html) {
-  Record("navigate_to_string").text("html", html).text("view", label_of(this)).write();
+  // The runtime goes to the document as a data: address and raises NavigationStarting for it;
+  // here at once, inside the call (the client has made ready for it before calling). Its ids
+  // are far from those of the navigations the double starts and of the play file's ends, as a
+  // runtime's ids never repeat.
+  static UINT64 last_id = 2'000'000'000;
+  const auto args = make<NavigationStartingEventArgs>(L"data:text/html;charset=utf-8;base64,",
+                                                      false, false, ++last_id);
+  for (const auto& handler : handlers("NavigationStarting")) {
+    static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
+        ->Invoke(this, args.get());
+  }
+  Record("navigate_to_string")
+      .text("html", html)
+      .text("view", label_of(this))
+      .flag("cancelled", args->cancelled())
+      .write();
   // A web view made again after the runtime ended may begin with a document of the client's.
   play_after_first_navigate(this);
   return S_OK;
