@@ -424,7 +424,11 @@ class Server:
         if self._tls:
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(*self._tls)
-            self._server.socket = context.wrap_socket(self._server.socket, server_side=True)
+            # The handshake happens in each connection's own thread, on its first read: done
+            # in accept(), one connection that is slow to say hello (a speculative one of the
+            # engine's) would hold every other up.
+            self._server.socket = context.wrap_socket(self._server.socket, server_side=True,
+                                                      do_handshake_on_connect=False)
             # A client that refuses the certificate breaks the handshake off: nothing to report.
             self._server.handle_error = lambda request, address: None
         self.port = self._server.server_address[1]
