@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/downloads/webview2_interruptions.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.notice.hpp"
@@ -65,43 +66,6 @@ std::pair<std::string, std::string> split_path(const std::wstring& path) {
   if (separator == std::wstring::npos)
     return {std::string(), utf8(path)};
   return {utf8(path.substr(0, separator)), utf8(path.substr(separator + 1))};
-}
-
-// Why the runtime gave up, in words for the notice.
-std::string interruption_text(COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON reason) {
-  switch (reason) {
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_ACCESS_DENIED:
-      return "the file could not be written there";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_NO_SPACE:
-      return "the disk is full";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_NAME_TOO_LONG:
-      return "the file name is too long";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_TOO_LARGE:
-      return "the file is too large for the disk";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_MALICIOUS:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_BLOCKED_BY_POLICY:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_FILE_SECURITY_CHECK_FAILED:
-      return "Windows blocked the file";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_FAILED:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_TIMEOUT:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_DISCONNECTED:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_SERVER_DOWN:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NETWORK_INVALID_REQUEST:
-      return "the network connection failed";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_UNAUTHORIZED:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_FORBIDDEN:
-      return "the server refused the download";
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_FAILED:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_NO_RANGE:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_BAD_CONTENT:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_CERTIFICATE_PROBLEM:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_UNEXPECTED_RESPONSE:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_CONTENT_LENGTH_MISMATCH:
-    case COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_SERVER_CROSS_ORIGIN_REDIRECT:
-      return "the server broke the download off";
-    default:
-      return "the download was interrupted";
-  }
 }
 
 }  // namespace
@@ -279,11 +243,8 @@ void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {
   if (state == COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED) {
     COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON why = COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE;
     download->operation->get_InterruptReason(&why);
-    // The user's own cancelling, and the client's end, need no word.
-    const bool by_user = why == COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_CANCELED ||
-                         why == COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_USER_SHUTDOWN;
-    reason = interruption_text(why);
-    end.outcome = by_user ? DownloadOutcome::cancelled : DownloadOutcome::failed;
+    reason = webview2_interruption_text(static_cast<int>(why));
+    end.outcome = download_outcome_of_webview2_interruption(static_cast<int>(why));
     end.reason = reason;
   }
   const auto notice = notice_of(end);
