@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/site_permissions/webkit_permission_kinds.hpp"
 #include "gtk.permission_dialog.hpp"
 #include "linux.user_languages.hpp"
 
@@ -28,27 +29,18 @@ struct Question {
 };
 
 PermissionKind kind_of(WebKitPermissionRequest* request) {
-  if (WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request))
-    return PermissionKind::notifications;
-  if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request))
-    return PermissionKind::geolocation;
-  if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request))
-    return PermissionKind::clipboard_read;
-  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+  WebKitPermissionRequestFacts facts;
+  facts.notification = WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request);
+  facts.geolocation = WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request);
+  facts.clipboard = WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request);
+  facts.user_media = WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request);
+  if (facts.user_media) {
     auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
-    // Sharing the screen is none of the kinds that may be asked about.
-    if (webkit_user_media_permission_is_for_display_device(media))
-      return PermissionKind::other;
-    const bool audio = webkit_user_media_permission_is_for_audio_device(media);
-    const bool video = webkit_user_media_permission_is_for_video_device(media);
-    if (audio && video)
-      return PermissionKind::camera_and_microphone;
-    if (video)
-      return PermissionKind::camera;
-    if (audio)
-      return PermissionKind::microphone;
+    facts.display = webkit_user_media_permission_is_for_display_device(media);
+    facts.audio = webkit_user_media_permission_is_for_audio_device(media);
+    facts.video = webkit_user_media_permission_is_for_video_device(media);
   }
-  return PermissionKind::other;
+  return permission_kind_of_webkit(facts);
 }
 
 std::string view_address(WebKitWebView* view) {
