@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/navigation/popup_geometry.hpp"
+#include "core/navigation/webkit_cause.hpp"
 #include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 #include "linux.url_handoff.hpp"
@@ -10,48 +12,20 @@
 namespace shell::gtk {
 namespace {
 
-// What the engine tells about a navigation of a view, as the policy reads it. The user acted
-// when the engine saw their gesture, or a mouse button: the context menu's "Open Link" comes
-// without a gesture but with the button that opened the menu. A link a script clicks has
-// neither.
-bool user_acted(WebKitNavigationAction* action) {
-  return webkit_navigation_action_is_user_gesture(action) ||
-         webkit_navigation_action_get_mouse_button(action) != 0;
+// What the engine tells about a navigation, as the policy reads it.
+WebKitNavigationFacts facts_of(WebKitNavigationAction* action) {
+  return {static_cast<int>(webkit_navigation_action_get_navigation_type(action)),
+          webkit_navigation_action_is_redirect(action) != FALSE,
+          webkit_navigation_action_is_user_gesture(action) != FALSE,
+          webkit_navigation_action_get_mouse_button(action)};
 }
 
 NavigationCause navigation_cause(WebKitNavigationAction* action) {
-  if (webkit_navigation_action_is_redirect(action))
-    return NavigationCause::server_redirect;
-  switch (webkit_navigation_action_get_navigation_type(action)) {
-    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
-      return user_acted(action) ? NavigationCause::link_click : NavigationCause::script;
-    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
-    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED:
-      return NavigationCause::form_submission;
-    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD:
-    case WEBKIT_NAVIGATION_TYPE_RELOAD:
-      return NavigationCause::other;
-    case WEBKIT_NAVIGATION_TYPE_OTHER:
-      break;
-  }
-  // Location changes, frames' own loads and the client's first load.
-  return NavigationCause::script;
+  return webkit_navigation_cause(facts_of(action));
 }
 
-// For a new window the engine reports window.open as "other" with the user's gesture (it opens
-// no script window without one). A new window without any gesture comes from the engine's own
-// menu: "Open Link" on a link that targets a new window.
 NavigationCause new_window_cause(WebKitNavigationAction* action) {
-  switch (webkit_navigation_action_get_navigation_type(action)) {
-    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
-      return user_acted(action) ? NavigationCause::link_click : NavigationCause::script;
-    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
-    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED:
-      return NavigationCause::form_submission;
-    default:
-      return webkit_navigation_action_is_user_gesture(action) ? NavigationCause::script
-                                                              : NavigationCause::link_click;
-  }
+  return webkit_new_window_cause(facts_of(action));
 }
 
 std::string request_uri(WebKitNavigationAction* action) {
@@ -167,11 +141,8 @@ WindowFeatures reported_features(WebKitWebView* popup, const PendingPopup& pendi
   GdkRectangle geometry{};
   webkit_window_properties_get_geometry(properties, &geometry);
   WindowFeatures features;
-  if (geometry.width > 0 && geometry.height > 0 &&
-      (geometry.width != pending.opener_width || geometry.height != pending.opener_height))
-    features.size =
-        LogicalSize{static_cast<double>(geometry.width), static_cast<double>(geometry.height)};
-  features.position = geometry.x != 0 || geometry.y != 0;
+  read_reported_geometry(features, {geometry.x, geometry.y, geometry.width, geometry.height},
+                         pending.opener_width, pending.opener_height);
   features.menubar = webkit_window_properties_get_menubar_visible(properties);
   features.toolbar = webkit_window_properties_get_toolbar_visible(properties);
   features.locationbar = webkit_window_properties_get_locationbar_visible(properties);
