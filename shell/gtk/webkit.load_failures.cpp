@@ -72,7 +72,7 @@ gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* cer
                        GTlsCertificateFlags flags, gpointer data) {
   show_failure(*static_cast<ViewRecovery*>(data),
                LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
-                           "GTlsCertificateFlags " + std::to_string(static_cast<int>(flags)),
+                           engine_code_of_certificate_flags(static_cast<int>(flags)),
                            certificate_details(certificate)});
   // Handled: the load ends here, and no way around the certificate is offered.
   return TRUE;

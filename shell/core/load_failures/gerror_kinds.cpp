@@ -56,4 +56,8 @@ std::string engine_code_of_gerror(std::string_view domain, int code) {
   return text;
 }
 
+std::string engine_code_of_certificate_flags(int flags) {
+  return "GTlsCertificateFlags " + std::to_string(flags);
+}
+
 }  // namespace shell

@@ -31,4 +31,8 @@ LoadFailureKind load_failure_kind_of_gerror(std::string_view domain, int code,
 // The engine's own name for the error, for the failure page's small print: "g-io-error-quark 39".
 std::string engine_code_of_gerror(std::string_view domain, int code);
 
+// The engine's name for the certificate's problems when it reports them as the flags of
+// GTlsCertificateFlags rather than as an error: "GTlsCertificateFlags 8".
+std::string engine_code_of_certificate_flags(int flags);
+
 }  // namespace shell

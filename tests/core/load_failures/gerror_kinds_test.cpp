@@ -52,5 +52,20 @@ TEST(GerrorKinds, EachErrorOnlineAndOffline) {
   }
 }
 
+TEST(GerrorKinds, TheEngineCodeOfTheCertificateFlags) {
+  const struct {
+    int flags;
+    const char* code;
+  } cases[] = {
+      {1, "GTlsCertificateFlags 1"},      // unknown issuer
+      {8, "GTlsCertificateFlags 8"},      // expired
+      {9, "GTlsCertificateFlags 9"},      // both
+      {127, "GTlsCertificateFlags 127"},  // every flag
+      {0, "GTlsCertificateFlags 0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(engine_code_of_certificate_flags(c.flags), c.code) << c.flags;
+}
+
 }  // namespace
 }  // namespace shell
