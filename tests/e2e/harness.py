@@ -94,11 +94,20 @@ API
     Makes ``HOME/name`` and names it the user's download folder in the client's
     ``XDG_CONFIG_HOME/user-dirs.dirs``; returns its path. Before the client starts.
 
+``posted(server, path, timeout=30)``, ``reports(server, what=None)``
+    What a page told its server: the JSON body of the first POST to ``path`` (waits for it);
+    the query values of every request to ``/report`` so far, only those whose ``what`` is
+    ``what`` if given.
+
+``free_port()``, ``block_y(index)``
+    A loopback port nothing listens on (an installation that refuses connections); the
+    vertical middle of the index-th of blocks 60 pixels high from the top of a page.
+
 ``click(display, window, x, y, button=1)``, ``press(display, *keys)``, ``type_text(display,
-text)``, ``focus(display, window)``
+text)``, ``focus(display, window)``, ``xdotool(display, *args)``
     Input through xdotool (XTEST): a click at a point of a window, keys by X keysym name
-    ("Return", "ctrl+a"), text as typed, and the input focus on a window (waits until it has
-    it).
+    ("Return", "ctrl+a"), text as typed, the input focus on a window (waits until it has
+    it), and any other xdotool command.
 
 ``drop_files(display, window, x, y, paths, timeout=10)``
     Drags files from outside onto ``window`` and drops them at (x, y) by XDND (version 5),
@@ -129,6 +138,7 @@ import pathlib
 import select
 import shutil
 import signal
+import socket
 import socketserver
 import ssl
 import subprocess
@@ -674,26 +684,57 @@ def set_download_folder(client, name="Downloads"):
     return folder
 
 
-def _xdotool(display, *args):
+def posted(server, path, timeout=30):
+    """The JSON body of the first POST to `path` that `server` got (waits for it)."""
+    request = server.wait_for_request(lambda r: r.method == "POST" and r.path == path, timeout)
+    return json.loads(request.body)
+
+
+def reports(server, what=None):
+    """The query values of every request to /report so far, in order: only those whose
+    "what" is `what`, if given."""
+    found = []
+    for request in server.requests():
+        if request.path == "/report":
+            values = dict(urllib.parse.parse_qsl(request.query, keep_blank_values=True))
+            if what is None or values["what"] == what:
+                found.append(values)
+    return found
+
+
+def free_port():
+    """A port of 127.0.0.1 that nothing listens on: bound once, then let go."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def block_y(index):
+    """The vertical middle of the index-th of blocks 60 pixels high stacked from the top of a
+    page without margin."""
+    return 30 + 60 * index
+
+
+def xdotool(display, *args):
     subprocess.run(["xdotool", *args], env={"DISPLAY": display.name}, check=True,
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=DEFAULT_TIMEOUT)
 
 
 def click(display, window, x, y, button=1):
-    _xdotool(display, "mousemove", "--sync", "--window", str(window.id), str(x), str(y),
+    xdotool(display, "mousemove", "--sync", "--window", str(window.id), str(x), str(y),
              "click", str(button))
 
 
 def press(display, *keys):
-    _xdotool(display, "key", "--delay", "50", *keys)
+    xdotool(display, "key", "--delay", "50", *keys)
 
 
 def type_text(display, text):
-    _xdotool(display, "type", "--delay", "20", text)
+    xdotool(display, "type", "--delay", "20", text)
 
 
 def focus(display, window):
-    _xdotool(display, "windowfocus", "--sync", str(window.id))
+    xdotool(display, "windowfocus", "--sync", str(window.id))
 
 
 def drop_files(display, window, x, y, paths, timeout=10):

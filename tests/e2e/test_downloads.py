@@ -8,7 +8,7 @@ import threading
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, click, e2e_main, focus, press,
+from harness import (Client, Display, Page, Server, block_y, click, e2e_main, focus, press,
                      set_download_folder, type_text)
 
 SAVE_DIALOG = "Save Download"
@@ -23,10 +23,6 @@ def links(paths):
     return ("<!doctype html><style>body{margin:0} a{display:block;height:59px;"
             "border-bottom:1px solid #888}</style>"
             + "".join(f'<a href="{path}">{path}</a>' for path in paths))
-
-
-def link_y(index):
-    return 30 + 60 * index
 
 
 def contents(folder):
@@ -65,7 +61,7 @@ class Downloads(unittest.TestCase):
         return question
 
     def download(self, client, window, index):
-        click(self.display, window, 300, link_y(index))
+        click(self.display, window, 300, block_y(index))
         return self.save_dialog(client)
 
     def test_two_downloads_of_one_name_and_the_users_own_file_are_all_kept(self):

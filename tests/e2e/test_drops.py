@@ -3,11 +3,10 @@ source of the test's own): they go to the page, and a drop never takes the windo
 installation, not even where the page does not handle drops (the engine would open the file;
 the navigation policy refuses file: addresses)."""
 
-import json
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, click, drop_files, e2e_main)
+from harness import (Client, Display, Page, Server, click, drop_files, e2e_main, posted)
 
 PAGE = """<!doctype html><title>installation</title>
 <style>body{margin:0} #input{display:block;width:600px;height:150px}
@@ -35,11 +34,6 @@ zone.addEventListener("drop", async e => {
 document.getElementById("report").addEventListener("click", () => post("/still-here",
                                                                         {href: location.href}));
 </script>"""
-
-
-def posted(server, path, timeout=30):
-    request = server.wait_for_request(lambda r: r.method == "POST" and r.path == path, timeout)
-    return json.loads(request.body)
 
 
 class Drops(unittest.TestCase):

@@ -10,7 +10,6 @@ import hashlib
 import os
 import pathlib
 import signal
-import socket
 import ssl
 import subprocess
 import tempfile
@@ -18,8 +17,8 @@ import time
 import unittest
 import urllib.parse
 
-from harness import (Client, Display, Page, Server, click, e2e_main, engine_processes, page_text,
-                     press, screenshot, wait_until)
+from harness import (Client, Display, Page, Server, click, e2e_main, engine_processes, free_port,
+                     page_text, press, screenshot, wait_until)
 
 # The window's own size, so that a screenshot is the window.
 SCREEN = (1440, 960)
@@ -38,12 +37,6 @@ def keep_screenshot(display, window, name):
         time.sleep(0.5)
         pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
         screenshot(display, pathlib.Path(folder) / name)
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def wait_for_text(display, window, *words, timeout=30):

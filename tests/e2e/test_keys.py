@@ -4,13 +4,11 @@ extra buttons, find in page, print; a key the page cancelled stays the page's; t
 inspector keys open nothing; closing the window asks the page's beforeunload first."""
 
 import contextlib
-import subprocess
 import time
 import unittest
-import urllib.parse
 
-from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, type_text,
-                     wait_until)
+from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, reports,
+                     type_text, wait_until, xdotool)
 
 # Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
 # changes the width in CSS pixels), the selection (find in page selects the match).
@@ -53,20 +51,6 @@ def opener_page(path):
 
 
 WIDTH = 1440
-
-
-def xdotool(display, *args):
-    subprocess.run(["xdotool", *args], env={"DISPLAY": display.name}, check=True, timeout=30)
-
-
-def reports(server, what=None):
-    found = []
-    for request in server.requests():
-        if request.path == "/report":
-            values = dict(urllib.parse.parse_qsl(request.query, keep_blank_values=True))
-            if what is None or values["what"] == what:
-                found.append(values)
-    return found
 
 
 def loads(server, path="/keys"):

@@ -13,8 +13,8 @@ import json
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, UrlOpener, click, e2e_main, focus, press,
-                     wait_until)
+from harness import (Client, Display, Page, Server, UrlOpener, block_y, click, e2e_main, focus,
+                     posted, press, wait_until)
 
 # Each entry is a block 60 pixels high, so the n-th one is clicked at y = 30 + 60 * n.
 BLOCK_STYLE = ("<style>body{margin:0;font:16px sans-serif} .b{display:block;height:59px;"
@@ -40,17 +40,8 @@ def blocks(entries, script=""):
             + "".join(entries))
 
 
-def block_y(index):
-    return 30 + 60 * index
-
-
 def compact_json(value):
     return json.dumps(value, separators=(",", ":")).encode()
-
-
-def posted(server, path, timeout=30):
-    request = server.wait_for_request(lambda r: r.method == "POST" and r.path == path, timeout)
-    return json.loads(request.body)
 
 
 class Links(unittest.TestCase):

@@ -2,13 +2,12 @@
 along the top edge of the window; it goes when the page arrives, and when the load fails."""
 
 import http.server
-import socket
 import threading
 import unittest
 
 import Xlib.X
 
-from harness import Client, Display, e2e_main, wait_until
+from harness import Client, Display, e2e_main, free_port, wait_until
 
 LINE = (0x2f, 0x7d, 0x5a)
 PAGE_COLOUR = (0x20, 0x40, 0xc0)
@@ -76,9 +75,7 @@ class LoadingLine(unittest.TestCase):
             self.assertEqual(pixel(display, window, 700, 1), PAGE_COLOUR)
 
     def test_the_line_goes_when_the_load_fails(self):
-        with socket.socket() as s:
-            s.bind(("127.0.0.1", 0))
-            port = s.getsockname()[1]
+        port = free_port()
         with Display() as display, \
                 Client(display, env={"QIRO_OPS_APP_URL": f"http://127.0.0.1:{port}/"}) as client:
             window = client.wait_for_window()

@@ -9,9 +9,9 @@ import shutil
 import sys
 import tempfile
 import unittest
-import urllib.parse
 
-from harness import Client, Display, Page, Server, click, e2e_main, focus, press, wait_until
+from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, reports,
+                     wait_until)
 
 HERE = pathlib.Path(__file__).resolve().parent
 
@@ -91,13 +91,7 @@ class Asking:
         self.count = 0
 
     def reports(self, what):
-        found = []
-        for request in self.server.requests():
-            if request.path == "/report":
-                values = dict(urllib.parse.parse_qsl(request.query, keep_blank_values=True))
-                if values["what"] == what:
-                    found.append(values)
-        return found
+        return reports(self.server, what)
 
     def send(self, command):
         self.count += 1

@@ -17,6 +17,9 @@ Typical use in a test:
     assert result.returncode == 101
     assert result.stderr_text() == "...\n"
 
+`xdotool`, `press`, `close_window` and `wait_for` drive and watch the program's windows on
+such a display.
+
 A test that changes the prefix (registry values, fake installations) works on its own copy,
 `with wh.private_prefix(prefix) as mine:`, so tests running at once do not see each other.
 
@@ -314,6 +317,46 @@ def local_app_data(prefix: pathlib.Path) -> pathlib.Path:
     """FOLDERID_LocalAppData of the prefix's user, as a Unix path."""
     user = pwd.getpwuid(os.getuid()).pw_name
     return drive_c(prefix) / "users" / user / "AppData" / "Local"
+
+
+def xdotool(display: str, *args: str, timeout: float = 60) -> subprocess.CompletedProcess:
+    """Runs xdotool on `display` and returns what it did (its output as text); a failure is
+    the caller's to judge."""
+    return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
+                          capture_output=True, text=True, timeout=timeout, check=False)
+
+
+def press(display: str, window: str, *keys: str) -> None:
+    """Focuses `window` and types `keys` (X keysym names: "Return", "alt+F4") into it."""
+    xdotool(display, "windowfocus", "--sync", window)
+    xdotool(display, "key", "--delay", "100", *keys)
+
+
+def close_window(display: str, window: str) -> None:
+    """What the close box of a window manager does: a WM_DELETE_WINDOW request, followed by a
+    round trip so that it is not lost when the connection goes."""
+    from Xlib import X
+    from Xlib import display as xdisplay
+    from Xlib.protocol import event
+    connection = xdisplay.Display(display)
+    try:
+        target = connection.create_resource_object("window", int(window))
+        request = event.ClientMessage(
+            window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
+            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        target.send_event(request, event_mask=0)
+        connection.sync()
+    finally:
+        connection.close()
+
+
+def wait_for(condition, timeout: float = 60):
+    """Polls `condition()` until it is true or `timeout` seconds have gone; returns its last
+    value."""
+    deadline = time.monotonic() + timeout
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return condition()
 
 
 def main(argv: list[str]) -> int:

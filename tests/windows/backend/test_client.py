@@ -7,7 +7,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import struct
 import unittest
 import zlib
@@ -38,44 +37,16 @@ def without(names, env):
     return [name for name in names if name not in env]
 
 
-def xdotool(display, *args, timeout=60):
-    return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
-                          capture_output=True, text=True, timeout=timeout, check=False)
-
-
 def find_window(display, name):
-    found = xdotool(display, "search", "--sync", "--name", name)
+    found = wh.xdotool(display, "search", "--sync", "--name", name)
     assert found.returncode == 0, f"no window named {name}: {found.stderr}"
     return found.stdout.split()[0]
-
-
-def press(display, window, *keys):
-    xdotool(display, "windowfocus", "--sync", window)
-    xdotool(display, "key", "--delay", "100", *keys)
-
-
-def close_window(display, window):
-    """What the close box of a window manager does: a WM_DELETE_WINDOW request, followed by a
-    round trip so that it is not lost when the connection goes."""
-    from Xlib import X
-    from Xlib import display as xdisplay
-    from Xlib.protocol import event
-    connection = xdisplay.Display(display)
-    try:
-        target = connection.create_resource_object("window", int(window))
-        request = event.ClientMessage(
-            window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
-            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-        target.send_event(request, event_mask=0)
-        connection.sync()
-    finally:
-        connection.close()
 
 
 def link_position(display, window):
     """Where the dialog shows its link, found by the link's blue text in a capture of the
     window; None until the dialog has drawn it."""
-    geometry = xdotool(display, "getwindowgeometry", "--shell", window).stdout
+    geometry = wh.xdotool(display, "getwindowgeometry", "--shell", window).stdout
     size = dict(line.split("=") for line in geometry.split() if "=" in line)
     width, height = int(size["WIDTH"]), int(size["HEIGHT"])
     capture = subprocess.run(["import", "-window", window, "-depth", "8", "rgb:-"],
@@ -88,13 +59,6 @@ def link_position(display, window):
     if len(blue) < 20:
         return None
     return blue[len(blue) // 2]
-
-
-def wait_for(condition, timeout=60):
-    deadline = time.monotonic() + timeout
-    while not condition() and time.monotonic() < deadline:
-        time.sleep(0.1)
-    return condition()
 
 
 class Addresses(unittest.TestCase):
@@ -187,18 +151,18 @@ class RuntimeMissing(unittest.TestCase):
                 # The folder exists before the dialog is answered.
                 self.assertTrue(data_folder.is_dir())
                 # A click on the link, once the dialog has drawn it.
-                self.assertTrue(wait_for(lambda: link_position(display, dialog) is not None))
+                self.assertTrue(wh.wait_for(lambda: link_position(display, dialog) is not None))
                 x, y = link_position(display, dialog)
-                xdotool(display, "mousemove", "--window", dialog, str(x), str(y), "click", "1")
-                self.assertTrue(wait_for(opened.exists), "the link did not reach xdg-open")
+                wh.xdotool(display, "mousemove", "--window", dialog, str(x), str(y), "click", "1")
+                self.assertTrue(wh.wait_for(opened.exists), "the link did not reach xdg-open")
                 self.assertEqual(opened.read_text(), DOWNLOAD_PAGE + "\n")
                 self.assertIsNone(client.poll(), "the dialog must stay open after the link")
                 # Then its close box.
-                close_window(display, dialog)
+                wh.close_window(display, dialog)
                 out, err = client.communicate(timeout=120)
                 self.assertEqual(client.returncode, 101)
                 self.assertEqual(err.decode().replace("\r\n", "\n"), RUNTIME_MISSING)
-                self.assertEqual(xdotool(display, "search", "--name", "QIRO ops").stdout, "")
+                self.assertEqual(wh.xdotool(display, "search", "--name", "QIRO ops").stdout, "")
                 # Kept for the next start; nothing inside it is ours.
                 self.assertTrue(data_folder.is_dir())
                 self.assertEqual(list(data_folder.iterdir()), [])
@@ -240,7 +204,7 @@ class StandInEngine(unittest.TestCase):
                                    unset=without(LOADER_VARIABLES + [VARIABLE], full))
                 if close_by_user:
                     window = find_window(display, "^QIRO ops$")
-                    press(display, window, "alt+F4")
+                    wh.press(display, window, "alt+F4")
                 out, err = process.communicate(timeout=120)
                 result = wh.Result(process.returncode, out, err)
                 self.data_folder_made = (wh.local_app_data(prefix) / "de.qiro.ops").is_dir()
@@ -293,16 +257,16 @@ class StandInEngine(unittest.TestCase):
                 find_window(display, "^QIRO ops$")
                 second = wh.start(prefix, STAND_IN, env=env, display=display,
                                   unset=without(LOADER_VARIABLES, env))
-                self.assertTrue(wait_for(lambda: len(xdotool(
+                self.assertTrue(wh.wait_for(lambda: len(wh.xdotool(
                     display, "search", "--name", "^QIRO ops$").stdout.split()) == 2))
                 self.assertIsNone(first.poll())
                 self.assertIsNone(second.poll())
                 # Closing one window ends one process; the other keeps its window.
                 running = [first, second]
                 for left in (1, 0):
-                    window = xdotool(display, "search", "--name", "^QIRO ops$").stdout.split()[0]
-                    close_window(display, window)
-                    self.assertTrue(wait_for(
+                    window = wh.xdotool(display, "search", "--name", "^QIRO ops$").stdout.split()[0]
+                    wh.close_window(display, window)
+                    self.assertTrue(wh.wait_for(
                         lambda: sum(p.poll() is None for p in running) == left, timeout=120))
                 for process in running:
                     process.communicate(timeout=60)

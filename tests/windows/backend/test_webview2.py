@@ -66,28 +66,6 @@ class Run:
         test.assertEqual(left, {"live_objects": 0, "held_handlers": 0}, record)
 
 
-def xdotool(display, *args):
-    return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
-                          capture_output=True, text=True, timeout=60, check=False)
-
-
-def request_close(display, window):
-    """What a window manager's close box sends: WM_DELETE_WINDOW, then a round trip."""
-    from Xlib import X
-    from Xlib import display as xdisplay
-    from Xlib.protocol import event
-    connection = xdisplay.Display(display)
-    try:
-        target = connection.create_resource_object("window", int(window))
-        target.send_event(event.ClientMessage(
-            window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
-            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])),
-            event_mask=0)
-        connection.sync()
-    finally:
-        connection.close()
-
-
 class Machine:
     """An Xvfb and a private clone of the prefix (at `dpi`, if given) with the double laid out
     as a fixed-version runtime."""
@@ -124,11 +102,8 @@ class Machine:
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
-            full.update(RUNTIME.files(work, environment, controller, list(steps)))
-            if web_view_version is not None:
-                play = json.loads((work / fr.PLAY_NAME).read_text(encoding="utf-8"))
-                play["web_view_version"] = web_view_version
-                (work / fr.PLAY_NAME).write_text(json.dumps(play), encoding="utf-8")
+            full.update(RUNTIME.files(work, environment, controller, list(steps),
+                                      web_view_version))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
@@ -136,8 +111,8 @@ class Machine:
                 if drive:
                     drive(self.display)
                 if close_box:
-                    found = xdotool(self.display, "search", "--sync", "--name", "^QIRO ops$")
-                    request_close(self.display, found.stdout.split()[0])
+                    found = wh.xdotool(self.display, "search", "--sync", "--name", "^QIRO ops$")
+                    wh.close_window(self.display, found.stdout.split()[0])
                 out, err = process.communicate(timeout=timeout)
             except subprocess.TimeoutExpired:
                 process.kill()
@@ -153,7 +128,7 @@ class Machine:
                 process.kill()
                 process.communicate()
                 raise
-            windows = xdotool(self.display, "search", "--name", "QIRO ops").stdout.split()
+            windows = wh.xdotool(self.display, "search", "--name", "QIRO ops").stdout.split()
             return Run(process.returncode, wh.Result(process.returncode, out, err).stderr_text(),
                        fr.read_log(work / fr.LOG_NAME), windows)
 
@@ -607,7 +582,7 @@ class Opener:
 
     def opened(self, expected=0, timeout=30):
         """The calls so far, once at least `expected` have come (the opener starts later)."""
-        wait_until(lambda: len(self.lines()) >= expected, timeout)
+        wh.wait_for(lambda: len(self.lines()) >= expected, timeout)
         return self.lines()
 
     def lines(self):
@@ -615,13 +590,6 @@ class Opener:
 
     def close(self):
         shutil.rmtree(self.folder, ignore_errors=True)
-
-
-def wait_until(condition, timeout=30):
-    deadline = time.monotonic() + timeout
-    while not condition() and time.monotonic() < deadline:
-        time.sleep(0.1)
-    return condition()
 
 
 class OpenerTest(ClientTest):
@@ -805,15 +773,15 @@ class NewWindows(OpenerTest):
 
     def test_the_close_box_of_a_pop_up_closes_only_the_pop_up(self):
         def close_the_pop_up(display):
-            self.assertTrue(wait_until(lambda: len(xdotool(
-                display, "search", "--name", "^QIRO ops$").stdout.split()) == 2))
-            windows = xdotool(display, "search", "--name", "^QIRO ops$").stdout.split()
+            self.assertTrue(wh.wait_for(lambda: len(wh.xdotool(
+                display, "search", "--name", "^QIRO ops$").stdout.split()) == 2, timeout=30))
+            windows = wh.xdotool(display, "search", "--name", "^QIRO ops$").stdout.split()
             # The newest window is the pop-up.
-            request_close(display, windows[-1])
-            self.assertTrue(wait_until(lambda: len(xdotool(
-                display, "search", "--name", "^QIRO ops$").stdout.split()) == 1))
-            request_close(display, xdotool(display, "search", "--name",
-                                           "^QIRO ops$").stdout.split()[0])
+            wh.close_window(display, windows[-1])
+            self.assertTrue(wh.wait_for(lambda: len(wh.xdotool(
+                display, "search", "--name", "^QIRO ops$").stdout.split()) == 1, timeout=30))
+            wh.close_window(display, wh.xdotool(display, "search", "--name",
+                                                "^QIRO ops$").stdout.split()[0])
 
         run = self.run_client([new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")],
                               drive=close_the_pop_up)
@@ -827,18 +795,13 @@ DOWNLOADS = "C:\\users\\" + USER + "\\Downloads"
 
 
 def windows_named(display, title):
-    return xdotool(display, "search", "--name", f"^{title}$").stdout.split()
-
-
-def keys_to(display, window, *keys):
-    xdotool(display, "windowfocus", "--sync", window)
-    xdotool(display, "key", "--delay", "100", *keys)
+    return wh.xdotool(display, "search", "--name", f"^{title}$").stdout.split()
 
 
 def wait_for_window(test, display, title, besides=()):
     """The newest window of that title that is none of `besides`."""
     found = []
-    test.assertTrue(wait_until(lambda: found.extend(
+    test.assertTrue(wh.wait_for(lambda: found.extend(
         w for w in windows_named(display, title) if w not in besides and w not in found) or found,
         timeout=60), f"no window {title!r} appeared")
     return found[-1]
@@ -850,9 +813,10 @@ DIALOG_TITLES = ("Save", "Download finished", "Download failed")
 def close_main_window(display):
     """Closes the window once the dialogs are gone: a window a modal dialog has disabled
     ignores the close box."""
-    wait_until(lambda: not any(windows_named(display, title) for title in DIALOG_TITLES))
+    wh.wait_for(lambda: not any(windows_named(display, title) for title in DIALOG_TITLES),
+                timeout=30)
     time.sleep(0.5)
-    request_close(display, windows_named(display, "QIRO ops")[0])
+    wh.close_window(display, windows_named(display, "QIRO ops")[0])
 
 
 def download(name, states=("completed",), content="downloaded\n"):
@@ -894,8 +858,8 @@ class Downloads(DownloadTest):
         (self.folder / "report.csv").write_text("mine")
         for content in ["first", "second"]:
             def accept(display):
-                keys_to(display, wait_for_window(self, display, "Save"), "Return")
-                keys_to(display, wait_for_window(self, display, "Download finished"), "Return")
+                wh.press(display, wait_for_window(self, display, "Save"), "Return")
+                wh.press(display, wait_for_window(self, display, "Download finished"), "Return")
                 close_main_window(display)
 
             run = self.machine.run(steps=[download("report.csv", content=content)], drive=accept)
@@ -908,7 +872,7 @@ class Downloads(DownloadTest):
 
     def test_cancelling_the_dialog_cancels_the_download(self):
         def cancel(display):
-            keys_to(display, wait_for_window(self, display, "Save"), "Escape")
+            wh.press(display, wait_for_window(self, display, "Save"), "Escape")
             close_main_window(display)
 
         run = self.machine.run(steps=[download("report.csv")], drive=cancel)
@@ -926,14 +890,14 @@ class DownloadChoices(DownloadTest):
     def choose_existing(self, answer):
         def drive(display):
             dialog = wait_for_window(self, display, "Save")
-            keys_to(display, dialog, "ctrl+a")
-            xdotool(display, "type", "--delay", "50", "report.csv")
-            keys_to(display, dialog, "Return")
-            keys_to(display, wait_for_window(self, display, "Save", besides=[dialog]), answer)
+            wh.press(display, dialog, "ctrl+a")
+            wh.xdotool(display, "type", "--delay", "50", "report.csv")
+            wh.press(display, dialog, "Return")
+            wh.press(display, wait_for_window(self, display, "Save", besides=[dialog]), answer)
             if answer == "n":
-                keys_to(display, dialog, "Escape")
+                wh.press(display, dialog, "Escape")
             else:
-                keys_to(display, wait_for_window(self, display, "Download finished"), "Return")
+                wh.press(display, wait_for_window(self, display, "Download finished"), "Return")
             close_main_window(display)
 
         (self.folder / "report.csv").write_text("mine")
@@ -954,8 +918,8 @@ class DownloadChoices(DownloadTest):
 
     def test_a_failed_download_is_told(self):
         def drive(display):
-            keys_to(display, wait_for_window(self, display, "Save"), "Return")
-            keys_to(display, wait_for_window(self, display, "Download failed"), "Return")
+            wh.press(display, wait_for_window(self, display, "Save"), "Return")
+            wh.press(display, wait_for_window(self, display, "Download failed"), "Return")
             close_main_window(display)
 
         run = self.machine.run(steps=[download("report.csv", states=["interrupted:12"])],
@@ -1433,7 +1397,8 @@ class SitePermissions(ClientTest):
         dialog = wait_for_window(self, display, title)
         answered.append(dialog)
         answer(display, dialog)
-        self.assertTrue(wait_until(lambda: not windows_named(display, title)), "still open")
+        self.assertTrue(wh.wait_for(lambda: not windows_named(display, title), timeout=30),
+                        "still open")
 
     def test_the_installation_is_asked_and_the_answer_holds(self):
         for env, title in [(ENGLISH, "Permission requested"), (GERMAN, "Berechtigung erbeten")]:
@@ -1443,9 +1408,9 @@ class SitePermissions(ClientTest):
                 def drive(display):
                     # Allow notifications (Shift+Tab from the focused Deny button, then Space);
                     # close the camera's dialog without a choice.
-                    self.answer(display, title, lambda display, dialog: keys_to(
+                    self.answer(display, title, lambda display, dialog: wh.press(
                         display, dialog, "shift+Tab", "space"), answered)
-                    self.answer(display, title, request_close, answered)
+                    self.answer(display, title, wh.close_window, answered)
 
                 steps = [permission(INSTALLATION_ORIGIN + "/", NOTIFICATIONS),
                          permission(INSTALLATION_ORIGIN, NOTIFICATIONS),
@@ -1572,7 +1537,7 @@ class PopupRecovery(ClientTest):
             # The installation's question, from its pop-up, closed without a choice.
             dialog = wait_for_window(self, display, "Permission requested")
             answered.append(dialog)
-            request_close(display, dialog)
+            wh.close_window(display, dialog)
 
         steps = [OPEN_SIGN_IN, OPEN_REPORT,
                  permission("https://login.idp.example", NOTIFICATIONS) | {"view": "signin"},

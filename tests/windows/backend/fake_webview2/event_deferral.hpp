@@ -39,7 +39,6 @@ class Deferrable {
  public:
   HRESULT get_deferral(ICoreWebView2Deferral** deferral);
   bool deferred() const { return state_->taken; }
-  bool completed() const { return state_->completed; }
   bool completed_on_caller_thread() const { return state_->completed_on_caller_thread; }
   // Set before the handlers run, so that a deferral completed inside one is seen too.
   void when_completed(std::function<void()> next) { state_->when_completed = std::move(next); }

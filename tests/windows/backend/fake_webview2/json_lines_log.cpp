@@ -1,6 +1,5 @@
 #include "json_lines_log.hpp"
 
-#include <cstdio>
 #include <mutex>
 
 #include "com_strings.hpp"
@@ -97,10 +96,6 @@ Record& Record::texts(std::string_view name, const std::vector<std::string>& val
   return *this;
 }
 
-Record& Record::hresult(std::string_view name, HRESULT value) {
-  return text(name, hresult_text(value));
-}
-
 void Record::write() {
   append_line(line_ + "}\n");
 }
@@ -108,12 +103,6 @@ void Record::write() {
 HRESULT unsupported(const char* method) {
   Record("unsupported").text("method", method).write();
   return E_NOTIMPL;
-}
-
-std::string hresult_text(HRESULT value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "0x%08lx", static_cast<unsigned long>(value));
-  return buffer;
 }
 
 std::string base64(std::string_view bytes) {

@@ -22,7 +22,6 @@ class Record {
   Record& number(std::string_view key, std::int64_t value);
   Record& flag(std::string_view key, bool value);
   Record& texts(std::string_view key, const std::vector<std::string>& values);
-  Record& hresult(std::string_view key, HRESULT value);  // "0x80004005"
 
   void write();
 
@@ -35,9 +34,6 @@ class Record {
 // Records {"event":"unsupported","method":method} and gives E_NOTIMPL, for every slot the
 // double does not implement.
 HRESULT unsupported(const char* method);
-
-// The HRESULT as the tests and the play file write it: "0x" and eight lowercase hex digits.
-std::string hresult_text(HRESULT value);
 
 // Standard base64 with padding, for bodies in the log.
 std::string base64(std::string_view bytes);
