@@ -19,21 +19,6 @@ std::wstring wide(std::string_view text) {
   return to_wide(text).value_or(L"");
 }
 
-std::string executable_path() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) {
-      return {};
-    }
-    if (length < path.size()) {
-      path.resize(length);
-      return from_wide(path).value_or("");
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 std::optional<std::string> app_user_model_id() {
   using GetId = HRESULT(WINAPI*)(PWSTR*);
   // shell32 is linked, so it is loaded already.
@@ -123,8 +108,24 @@ std::vector<ChannelProbe> probe_channels(std::span<const ReleaseChannel> order) 
 
 }  // namespace
 
-LoaderSettings read_loader_settings() {
-  const std::string value_name = loader_policy_value_name(app_user_model_id(), executable_path());
+std::string executable_path() {
+  std::wstring path(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) {
+      return {};
+    }
+    if (length < path.size()) {
+      path.resize(length);
+      return from_wide(path).value_or("");
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+LoaderSettings read_loader_settings(std::optional<std::string> app_id,
+                                    std::string_view executable) {
+  const std::string value_name = loader_policy_value_name(app_id, executable);
   LoaderSettings settings;
   for (const LoaderSetting setting : kLoaderSettings) {
     SettingSources sources;
@@ -141,10 +142,15 @@ LoaderSettings read_loader_settings() {
   return settings;
 }
 
-std::expected<FoundRuntime, Error> find_runtime(const LoaderSettings& settings) {
+LoaderSettings read_loader_settings() {
+  return read_loader_settings(app_user_model_id(), executable_path());
+}
+
+std::expected<FoundRuntime, Error> find_runtime(const LoaderSettings& settings,
+                                                std::string_view executable) {
   if (settings.browser_executable_folder && !settings.browser_executable_folder->empty()) {
     const std::string folder =
-        resolve_browser_executable_folder(*settings.browser_executable_folder, executable_path());
+        resolve_browser_executable_folder(*settings.browser_executable_folder, executable);
     if (!has_runtime_files(folder)) {
       return std::unexpected(Error{
           ErrorKind::runtime, "no WebView2 runtime in the browser executable folder " + folder});
@@ -162,6 +168,10 @@ std::expected<FoundRuntime, Error> find_runtime(const LoaderSettings& settings) 
     return *found;
   }
   return std::unexpected(Error{ErrorKind::runtime, "no installed WebView2 runtime was found"});
+}
+
+std::expected<FoundRuntime, Error> find_runtime(const LoaderSettings& settings) {
+  return find_runtime(settings, executable_path());
 }
 
 std::expected<std::string, Error> available_browser_version() {

@@ -3,20 +3,30 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/engine/runtime_discovery.hpp"
 #include "core/error.hpp"
 
 namespace shell::win32 {
 
+// The path of this process's executable, or nothing when it cannot be read.
+std::string executable_path();
+
 // Each setting from its environment variable, else the machine's policy, else the user's. The
-// policies' value name is the process's application user model ID, else its executable's name.
+// policies' value name is `app_id` unless it is missing or empty, else the name of `executable`.
+LoaderSettings read_loader_settings(std::optional<std::string> app_id, std::string_view executable);
+// As above for this process: its application user model ID and its executable.
 LoaderSettings read_loader_settings();
 
 // The runtime the engine would be started from: the browser executable folder when one is set
-// (relative folders count from the executable's folder), otherwise the first installed channel
-// in search order.
+// (relative folders count from the folder of `executable`), otherwise the first installed
+// channel in search order.
+std::expected<FoundRuntime, Error> find_runtime(const LoaderSettings& settings,
+                                                std::string_view executable);
+// As above, with relative folders counted from this process's executable.
 std::expected<FoundRuntime, Error> find_runtime(const LoaderSettings& settings);
 
 // The version of the runtime that can be used, as the loader's version query reports it.

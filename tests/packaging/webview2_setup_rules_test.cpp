@@ -2,6 +2,8 @@
 // follow, which certificate chains and signers it accepts, and what it tells the user.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,64 @@ TEST(DownloadAddress, RedirectsAreReadAgainstTheCurrentAddressAndNeverLeaveHttps
             "the server redirected from https to http:");
   EXPECT_EQ(follow_redirect("https://a.example/", "https://[bad/").error(),
             "the server redirected to an address that does not parse: invalid IPv6 address");
+}
+
+TEST(DownloadAddress, RedirectsAreFollowedAndOnlyA200OfBootstrapperSizeIsSaved) {
+  const struct {
+    std::optional<std::uint32_t> status;
+    std::optional<std::uint64_t> length;
+    std::optional<AnswerUse> use;
+    std::string error;
+  } cases[] = {
+      {301, std::nullopt, AnswerUse::follow, ""},
+      {302, 1, AnswerUse::follow, ""},
+      {303, std::nullopt, AnswerUse::follow, ""},
+      {307, std::nullopt, AnswerUse::follow, ""},
+      {308, kMaxDownloadBytes + 1, AnswerUse::follow, ""},
+      {200, std::nullopt, AnswerUse::save, ""},
+      {200, 2'000'000, AnswerUse::save, ""},
+      {200, kMaxDownloadBytes, AnswerUse::save, ""},
+      {200, kMaxDownloadBytes + 1, std::nullopt, "the download is larger than any bootstrapper"},
+      {304, std::nullopt, std::nullopt, "the server answered with status 304"},
+      {300, std::nullopt, std::nullopt, "the server answered with status 300"},
+      {204, std::nullopt, std::nullopt, "the server answered with status 204"},
+      {404, 10, std::nullopt, "the server answered with status 404"},
+      {std::nullopt, 10, std::nullopt, "the server answered with status unknown"},
+  };
+  for (const auto& c : cases) {
+    const auto use = judge_answer(c.status, c.length);
+    if (c.use) {
+      ASSERT_TRUE(use) << c.status.value_or(0) << ": " << use.error();
+      EXPECT_EQ(*use, *c.use) << c.status.value_or(0);
+    } else {
+      ASSERT_FALSE(use) << c.status.value_or(0);
+      EXPECT_EQ(use.error(), c.error);
+    }
+  }
+  EXPECT_TRUE(judge_size(0));
+  EXPECT_TRUE(judge_size(kMaxDownloadBytes));
+  EXPECT_EQ(judge_size(kMaxDownloadBytes + 1).error(),
+            "the download is larger than any bootstrapper");
+}
+
+TEST(SignatureRules, RefusedSignaturesAreToldInWordsOfTheirOwn) {
+  const struct {
+    std::uint32_t result;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {0x800B0100, "it is not signed"},
+      {0x80096010, "it was changed after it was signed"},
+      {0x800B0109, "its certificate chain does not end in a root that this computer trusts"},
+      {0x800B010A, "its certificate chain does not end in a root that this computer trusts"},
+      {0x800B0111, "its signer is explicitly distrusted"},
+      {0x800B010C, "its signing certificate is revoked"},
+      {0x800B0101, "its signing certificate has expired"},
+      {0x80004005, std::nullopt},  // E_FAIL: the system's text of it
+      {0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(verdict_refusal(c.result), c.refusal) << std::hex << c.result;
+  }
 }
 
 TEST(SignatureRules, OnlyAFaultFreeChainIsTrusted) {

@@ -20,6 +20,10 @@ bool is_loopback(const url::Host& host) {
   return false;
 }
 
+bool is_redirect(std::uint32_t status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 }  // namespace
 
 std::expected<DownloadTarget, std::string> download_target(std::string_view address) {
@@ -69,6 +73,30 @@ std::expected<std::string, std::string> follow_redirect(std::string_view current
     return std::unexpected("the server redirected from https to " + next->protocol());
   }
   return next->href();
+}
+
+std::expected<AnswerUse, std::string> judge_answer(std::optional<std::uint32_t> status,
+                                                   std::optional<std::uint64_t> content_length) {
+  if (status && is_redirect(*status)) {
+    return AnswerUse::follow;
+  }
+  if (status != 200) {
+    return std::unexpected("the server answered with status " +
+                           (status ? std::to_string(*status) : std::string("unknown")));
+  }
+  if (content_length) {
+    if (auto fits = judge_size(*content_length); !fits) {
+      return std::unexpected(std::move(fits.error()));
+    }
+  }
+  return AnswerUse::save;
+}
+
+std::expected<void, std::string> judge_size(std::uint64_t bytes) {
+  if (bytes > kMaxDownloadBytes) {
+    return std::unexpected(std::string("the download is larger than any bootstrapper"));
+  }
+  return {};
 }
 
 }  // namespace qiro::webview2_setup

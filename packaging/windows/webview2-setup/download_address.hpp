@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,23 @@ std::expected<std::string, std::string> follow_redirect(std::string_view current
 
 // Redirects followed at most for one download.
 inline constexpr int kMaxRedirects = 8;
+
+// Microsoft's bootstrapper is about 2 MB; anything far larger is not it.
+inline constexpr std::uint64_t kMaxDownloadBytes = 64ull << 20;
+
+// What is done with an answer whose headers are in.
+enum class AnswerUse {
+  follow,  // a redirect: its Location header leads on
+  save,    // the bootstrapper itself: its body is saved
+};
+
+// How an answer with this status (nothing when it cannot be read) and announced length is
+// used, or why it is refused: redirects are followed, only 200 is saved, and never more than
+// kMaxDownloadBytes.
+std::expected<AnswerUse, std::string> judge_answer(std::optional<std::uint32_t> status,
+                                                   std::optional<std::uint64_t> content_length);
+
+// Refuses a download once `bytes` of it are more than any bootstrapper.
+std::expected<void, std::string> judge_size(std::uint64_t bytes);
 
 }  // namespace qiro::webview2_setup

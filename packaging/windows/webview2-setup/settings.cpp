@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <utility>
 
 namespace qiro::webview2_setup {
 namespace {
@@ -41,25 +42,25 @@ std::expected<Settings, std::string> parse_arguments(std::span<const std::string
     if (!seen.insert(entry->option).second) {
       return std::unexpected(std::string(entry->name) + " is given twice");
     }
-    if (!entry->takes_value) {
-      settings.quiet = true;
-      continue;
+    std::string value;
+    if (entry->takes_value) {
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+        return std::unexpected(std::string(entry->name) + " needs a value");
+      }
+      value = arguments[++i];
     }
-    if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-      return std::unexpected(std::string(entry->name) + " needs a value");
-    }
-    const std::string& value = arguments[++i];
     switch (entry->option) {
       case Option::client:
-        settings.client = value;
+        settings.client = std::move(value);
         break;
       case Option::download:
-        settings.download_address = value;
+        settings.download_address = std::move(value);
         break;
       case Option::signer:
-        settings.signer = value;
+        settings.signer = std::move(value);
         break;
       case Option::quiet:
+        settings.quiet = true;
         break;
     }
   }

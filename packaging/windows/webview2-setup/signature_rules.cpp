@@ -33,6 +33,26 @@ std::optional<std::string> chain_refusal(std::uint32_t error_status) {
   return std::nullopt;
 }
 
+std::optional<std::string> verdict_refusal(std::uint32_t result) {
+  switch (result) {
+    case kNoSignature:
+      return "it is not signed";
+    case kBadDigest:
+      return "it was changed after it was signed";
+    case kRootNotTrusted:
+    case kChainNotBuilt:
+      return "its certificate chain does not end in a root that this computer trusts";
+    case kSignerDistrusted:
+      return "its signer is explicitly distrusted";
+    case kCertificateRevoked:
+      return "its signing certificate is revoked";
+    case kCertificateExpired:
+      return "its signing certificate has expired";
+    default:
+      return std::nullopt;
+  }
+}
+
 bool is_expected_signer(std::string_view common_name, std::string_view expected) {
   return !expected.empty() && common_name == expected;
 }

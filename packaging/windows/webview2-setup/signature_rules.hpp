@@ -28,6 +28,21 @@ enum ChainFault : std::uint32_t {
   kNotSupportedCriticalExtension = 0x08000000,
 };
 
+// WinVerifyTrust's results (winerror.h) that are told in words of their own.
+enum TrustResult : std::uint32_t {
+  kNoSignature = 0x800B0100,         // TRUST_E_NOSIGNATURE
+  kBadDigest = 0x80096010,           // TRUST_E_BAD_DIGEST
+  kRootNotTrusted = 0x800B0109,      // CERT_E_UNTRUSTEDROOT
+  kChainNotBuilt = 0x800B010A,       // CERT_E_CHAINING
+  kSignerDistrusted = 0x800B0111,    // TRUST_E_EXPLICIT_DISTRUST
+  kCertificateRevoked = 0x800B010C,  // CERT_E_REVOKED
+  kCertificateExpired = 0x800B0101,  // CERT_E_EXPIRED
+};
+
+// Why a file that WinVerifyTrust refused with `result` is not run, or nothing when the result
+// has no words of its own (the caller then tells the system's text of it).
+std::optional<std::string> verdict_refusal(std::uint32_t result);
+
 // Why a chain with these error bits is refused, or nothing when none of them is a refused fault.
 // Time validity and revocation that could not be checked are left to WinVerifyTrust, which
 // judges them at the signature's time stamp and with its own revocation setting.

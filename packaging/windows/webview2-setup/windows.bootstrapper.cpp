@@ -26,7 +26,8 @@ std::expected<unsigned long, std::string> run_bootstrapper(const std::wstring& p
   const bool ended = waited == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hProcess);
   if (!ended) {
-    return std::unexpected(std::string("it did not finish within 15 minutes"));
+    return std::unexpected("it did not finish within " +
+                           std::to_string(kBootstrapperTimeoutMs / 60'000) + " minutes");
   }
   return code;
 }

@@ -62,8 +62,8 @@ std::expected<void, std::string> copy_body(HINTERNET request, HANDLE file) {
       break;
     }
     total += read;
-    if (total > kMaxDownloadBytes) {
-      return std::unexpected(std::string("the download is larger than any bootstrapper"));
+    if (auto fits = judge_size(total); !fits) {
+      return std::unexpected(std::move(fits.error()));
     }
     DWORD written = 0;
     if (!WriteFile(file, buffer.data(), read, &written, nullptr) || written != read) {
@@ -123,10 +123,6 @@ std::optional<std::string> location(HINTERNET request) {
   return from_wide_lossy(text);
 }
 
-bool is_redirect(DWORD status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 }  // namespace
 
 std::expected<void, std::string> download(std::string_view address, HANDLE file) {
@@ -145,8 +141,12 @@ std::expected<void, std::string> download(std::string_view address, HANDLE file)
     if (!answer) {
       return std::unexpected(answer.error());
     }
-    const auto status = query_number(answer->get(), WINHTTP_QUERY_STATUS_CODE);
-    if (status && is_redirect(*status)) {
+    const auto use = judge_answer(query_number(answer->get(), WINHTTP_QUERY_STATUS_CODE),
+                                  query_number(answer->get(), WINHTTP_QUERY_CONTENT_LENGTH));
+    if (!use) {
+      return std::unexpected(use.error());
+    }
+    if (*use == AnswerUse::follow) {
       const auto next = location(answer->get());
       if (!next) {
         return std::unexpected(std::string("the server redirected without saying where to"));
@@ -157,14 +157,6 @@ std::expected<void, std::string> download(std::string_view address, HANDLE file)
       }
       current = std::move(*followed);
       continue;
-    }
-    if (status != 200) {
-      return std::unexpected("the server answered with status " +
-                             (status ? std::to_string(*status) : std::string("unknown")));
-    }
-    if (const auto length = query_number(answer->get(), WINHTTP_QUERY_CONTENT_LENGTH);
-        length && *length > kMaxDownloadBytes) {
-      return std::unexpected(std::string("the download is larger than any bootstrapper"));
     }
     return copy_body(answer->get(), file);
   }

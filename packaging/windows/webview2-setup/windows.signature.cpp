@@ -27,27 +27,22 @@ static_assert(kPartialChain == CERT_TRUST_IS_PARTIAL_CHAIN);
 static_assert(kExplicitDistrust == CERT_TRUST_IS_EXPLICIT_DISTRUST);
 static_assert(kNotSupportedCriticalExtension == CERT_TRUST_HAS_NOT_SUPPORTED_CRITICAL_EXT);
 
+static_assert(kNoSignature == static_cast<std::uint32_t>(TRUST_E_NOSIGNATURE));
+static_assert(kBadDigest == static_cast<std::uint32_t>(TRUST_E_BAD_DIGEST));
+static_assert(kRootNotTrusted == static_cast<std::uint32_t>(CERT_E_UNTRUSTEDROOT));
+static_assert(kChainNotBuilt == static_cast<std::uint32_t>(CERT_E_CHAINING));
+static_assert(kSignerDistrusted == static_cast<std::uint32_t>(TRUST_E_EXPLICIT_DISTRUST));
+static_assert(kCertificateRevoked == static_cast<std::uint32_t>(CERT_E_REVOKED));
+static_assert(kCertificateExpired == static_cast<std::uint32_t>(CERT_E_EXPIRED));
+
 using shell::win32::from_wide_lossy;
 using shell::win32::hresult_text;
 
 std::string verdict_text(LONG result) {
-  switch (static_cast<HRESULT>(result)) {
-    case TRUST_E_NOSIGNATURE:
-      return "it is not signed";
-    case TRUST_E_BAD_DIGEST:
-      return "it was changed after it was signed";
-    case CERT_E_UNTRUSTEDROOT:
-    case CERT_E_CHAINING:
-      return "its certificate chain does not end in a root that this computer trusts";
-    case TRUST_E_EXPLICIT_DISTRUST:
-      return "its signer is explicitly distrusted";
-    case CERT_E_REVOKED:
-      return "its signing certificate is revoked";
-    case CERT_E_EXPIRED:
-      return "its signing certificate has expired";
-    default:
-      return "Windows did not accept its signature, " + hresult_text(result);
+  if (auto refusal = verdict_refusal(static_cast<std::uint32_t>(result))) {
+    return std::move(*refusal);
   }
+  return "Windows did not accept its signature, " + hresult_text(result);
 }
 
 std::string common_name(PCCERT_CONTEXT certificate) {
