@@ -77,11 +77,12 @@ std::expected<std::unique_ptr<PageRequestBridge>, Error> PageRequestBridge::star
       new TopMessageHandler([self](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
         return self->on_top_message(args);
       }));
-  HRESULT result = webview->add_WebMessageReceived(on_message.get(), &bridge->message_token_);
-  if (FAILED(result))
-    return std::unexpected(Error{
-        ErrorKind::runtime, "cannot receive the pages' messages: " + win32::hresult_text(result)});
-  bridge->message_subscribed_ = true;
+  auto message = Subscription::add(webview, &ICoreWebView2::add_WebMessageReceived,
+                                   &ICoreWebView2::remove_WebMessageReceived, on_message);
+  if (!message)
+    return std::unexpected(Error{ErrorKind::runtime, "cannot receive the pages' messages: " +
+                                                         win32::hresult_text(message.error())});
+  bridge->message_ = std::move(*message);
 
   // Frame events came with a later version of the runtime than the base interfaces.
   bridge->webview4_ = bridge->webview_.query<ICoreWebView2_4>(IID_ICoreWebView2_4);
@@ -90,25 +91,17 @@ std::expected<std::unique_ptr<PageRequestBridge>, Error> PageRequestBridge::star
         new FrameCreatedHandler([self](ICoreWebView2*, ICoreWebView2FrameCreatedEventArgs* args) {
           return self->on_frame_created(args);
         }));
-    result = bridge->webview4_->add_FrameCreated(on_frame.get(), &bridge->frame_token_);
-    if (FAILED(result))
-      return std::unexpected(Error{
-          ErrorKind::runtime, "cannot follow the pages' frames: " + win32::hresult_text(result)});
-    bridge->frames_subscribed_ = true;
+    auto frames = Subscription::add(bridge->webview4_.get(), &ICoreWebView2_4::add_FrameCreated,
+                                    &ICoreWebView2_4::remove_FrameCreated, on_frame);
+    if (!frames)
+      return std::unexpected(Error{ErrorKind::runtime, "cannot follow the pages' frames: " +
+                                                           win32::hresult_text(frames.error())});
+    bridge->frame_created_ = std::move(*frames);
   }
   return bridge;
 }
 
-PageRequestBridge::~PageRequestBridge() {
-  for (Frame& each : frames_) {
-    each.frame->remove_WebMessageReceived(each.message_token);
-    each.frame->remove_Destroyed(each.destroyed_token);
-  }
-  if (frames_subscribed_)
-    webview4_->remove_FrameCreated(frame_token_);
-  if (message_subscribed_)
-    webview_->remove_WebMessageReceived(message_token_);
-}
+PageRequestBridge::~PageRequestBridge() = default;
 
 HRESULT PageRequestBridge::on_top_message(ICoreWebView2WebMessageReceivedEventArgs* args) {
   auto incoming = read_incoming(args);
@@ -133,24 +126,27 @@ HRESULT PageRequestBridge::on_frame_created(ICoreWebView2FrameCreatedEventArgs* 
   auto frame2 = frame.query<ICoreWebView2Frame2>(IID_ICoreWebView2Frame2);
   if (!frame2)
     return S_OK;
-  Frame entry{frame2, {}, {}};
   ICoreWebView2Frame2* raw = frame2.get();
   auto on_message = ComPtr<FrameMessageHandler>::adopt(new FrameMessageHandler(
       [this, raw](ICoreWebView2Frame*, ICoreWebView2WebMessageReceivedEventArgs* message) {
         return on_frame_message(raw, message);
       }));
-  if (FAILED(frame2->add_WebMessageReceived(on_message.get(), &entry.message_token)))
+  auto message = Subscription::add(raw, &ICoreWebView2Frame2::add_WebMessageReceived,
+                                   &ICoreWebView2Frame2::remove_WebMessageReceived, on_message);
+  if (!message)
     return S_OK;
   auto on_destroyed = ComPtr<FrameDestroyedHandler>::adopt(
       new FrameDestroyedHandler([this](ICoreWebView2Frame* sender, IUnknown*) {
         forget_frame(sender);
         return S_OK;
       }));
-  if (FAILED(frame2->add_Destroyed(on_destroyed.get(), &entry.destroyed_token))) {
-    frame2->remove_WebMessageReceived(entry.message_token);
+  // The event is the base interface's.
+  auto destroyed =
+      Subscription::add(static_cast<ICoreWebView2Frame*>(raw), &ICoreWebView2Frame::add_Destroyed,
+                        &ICoreWebView2Frame::remove_Destroyed, on_destroyed);
+  if (!destroyed)
     return S_OK;
-  }
-  frames_.push_back(std::move(entry));
+  frames_.push_back(Frame{frame2, std::move(*destroyed), std::move(*message)});
   return S_OK;
 }
 
@@ -182,8 +178,8 @@ void PageRequestBridge::forget_frame(ICoreWebView2Frame* frame) {
       frames_, [&](const Frame& each) { return identity(each.frame.get()) == gone; });
   if (found == frames_.end())
     return;
-  found->frame->remove_WebMessageReceived(found->message_token);
-  found->frame->remove_Destroyed(found->destroyed_token);
+  // Out of the list first, so that its handlers go in their order when it does.
+  const Frame leaving = std::move(*found);
   frames_.erase(found);
 }
 
