@@ -6,6 +6,7 @@
 #include "core/load_failures/web_error_kinds.hpp"
 #include "webview2/webview2.certificate_errors.hpp"
 #include "webview2/webview2.own_pages.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.network_changes.hpp"
 #include "win32/windows.wide_text.hpp"
 

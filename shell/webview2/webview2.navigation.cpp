@@ -67,10 +67,8 @@ HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* a
   args->get_IsUserInitiated(&user_initiated);
   args->get_IsRedirected(&redirected);
   // Until the new document commits, the web view's source is the document it shows.
-  CoTaskString source;
-  webview_->get_Source(source.put());
   const std::string url = win32::from_wide_lossy(uri.value());
-  const std::string current = win32::from_wide_lossy(source.value());
+  const std::string current = view_source(webview_.get());
   NavigationRequest request{url,
                             reported_navigation_cause(redirected != FALSE, user_initiated != FALSE),
                             NavigationTarget::top_frame, false};

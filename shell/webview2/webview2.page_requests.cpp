@@ -7,6 +7,7 @@
 #include "core/page_requests/web_message.hpp"
 #include "url/url.hpp"
 #include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.wide_text.hpp"
 
@@ -36,13 +37,6 @@ std::string utf8(const CoTaskString& text) {
 std::string origin_of(const std::string& url) {
   auto parsed = url::parse(url);
   return parsed ? parsed->origin() : std::string("null");
-}
-
-std::string web_view_source(ICoreWebView2* webview) {
-  CoTaskString source;
-  if (FAILED(webview->get_Source(source.put())))
-    return {};
-  return utf8(source);
 }
 
 // The request in a web message, with the sender's document URL; nothing when the message is no
@@ -107,7 +101,7 @@ HRESULT PageRequestBridge::on_top_message(ICoreWebView2WebMessageReceivedEventAr
   auto incoming = read_incoming(args);
   if (!incoming)
     return S_OK;
-  const std::string view_url = web_view_source(webview_.get());
+  const std::string view_url = view_source(webview_.get());
   // The event of the web view itself comes from its top document; its source is that
   // document's URL as the engine knows it.
   backend::PageRequest request{FrameReport{true, origin_of(incoming->source), incoming->source},
@@ -156,7 +150,7 @@ HRESULT PageRequestBridge::on_frame_message(ICoreWebView2Frame2* frame,
   if (!incoming)
     return S_OK;
   // A frame counts by its own document's origin, whatever the top document is.
-  const std::string view_url = web_view_source(webview_.get());
+  const std::string view_url = view_source(webview_.get());
   backend::PageRequest request{FrameReport{false, origin_of(incoming->source), view_url}, view_url,
                                std::move(incoming->request.name)};
   const std::string reply = web_message_reply(incoming->request.id, hook_(request));
