@@ -113,16 +113,16 @@ std::expected<std::unique_ptr<ContextMenuFilter>, Error> ContextMenuFilter::star
       [self](ICoreWebView2*, ICoreWebView2ContextMenuRequestedEventArgs* args) {
         return self->on_requested(args);
       }));
-  if (const HRESULT result =
-          menus->webview_->add_ContextMenuRequested(handler.get(), &menus->token_);
-      FAILED(result))
-    return std::unexpected(step_failed("following the context menus", result));
+  auto subscription =
+      Subscription::add(menus->webview_.get(), &ICoreWebView2_11::add_ContextMenuRequested,
+                        &ICoreWebView2_11::remove_ContextMenuRequested, handler);
+  if (!subscription)
+    return std::unexpected(step_failed("following the context menus", subscription.error()));
+  menus->requested_ = std::move(*subscription);
   return menus;
 }
 
-ContextMenuFilter::~ContextMenuFilter() {
-  webview_->remove_ContextMenuRequested(token_);
-}
+ContextMenuFilter::~ContextMenuFilter() = default;
 
 HRESULT ContextMenuFilter::on_requested(ICoreWebView2ContextMenuRequestedEventArgs* args) {
   ComPtr<ICoreWebView2ContextMenuItemCollection> items;

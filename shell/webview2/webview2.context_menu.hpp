@@ -12,6 +12,7 @@
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.subscription.hpp"
 
 namespace shell::webview2 {
 
@@ -31,7 +32,7 @@ class ContextMenuFilter {
 
   ComPtr<ICoreWebView2_11> webview_;
   const backend::WebViewHooks& hooks_;
-  EventRegistrationToken token_{};
+  Subscription requested_;
 };
 
 }  // namespace shell::webview2

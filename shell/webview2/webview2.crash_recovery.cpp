@@ -4,6 +4,7 @@
 
 #include "core/crash_recovery/process_failure_kinds.hpp"
 #include "webview2/webview2.own_pages.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {

@@ -78,8 +78,7 @@ struct DownloadSaver::Download {
   ComPtr<ICoreWebView2Deferral> deferral;
   ComPtr<ICoreWebView2DownloadOperation> operation;
   std::string suggested;  // the runtime's own path, whose name the page gave
-  EventRegistrationToken state_token{};
-  bool following = false;
+  Subscription state;     // the operation's StateChanged, once the user has chosen
 
   // Gives the runtime its answer: cancelled, or the path the user chose.
   void decide(const std::optional<std::wstring>& path) {
@@ -97,11 +96,7 @@ struct DownloadSaver::Download {
     args.reset();
   }
 
-  ~Download() {
-    decide(std::nullopt);
-    if (following)
-      operation->remove_StateChanged(state_token);
-  }
+  ~Download() { decide(std::nullopt); }
 };
 
 DownloadSaver::DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window,
@@ -119,14 +114,17 @@ std::expected<std::unique_ptr<DownloadSaver>, Error> DownloadSaver::start(
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
         return self->on_starting(args);
       }));
-  if (const HRESULT result = saver->webview_->add_DownloadStarting(handler.get(), &saver->token_);
-      FAILED(result))
-    return std::unexpected(step_failed("following the downloads", result));
+  auto subscription =
+      Subscription::add(saver->webview_.get(), &ICoreWebView2_4::add_DownloadStarting,
+                        &ICoreWebView2_4::remove_DownloadStarting, handler);
+  if (!subscription)
+    return std::unexpected(step_failed("following the downloads", subscription.error()));
+  saver->starting_ = std::move(*subscription);
   return saver;
 }
 
 DownloadSaver::~DownloadSaver() {
-  webview_->remove_DownloadStarting(token_);
+  starting_ = Subscription();
   // Each goes on its own: a download's end may run the client's code.
   while (!downloads_.empty()) {
     auto gone = std::move(downloads_.back());
@@ -221,10 +219,14 @@ void DownloadSaver::follow(const std::shared_ptr<Download>& download) {
         });
         return S_OK;
       }));
-  download->following =
-      SUCCEEDED(download->operation->add_StateChanged(handler.get(), &download->state_token));
-  if (!download->following)
+  auto subscription = Subscription::add(
+      download->operation.get(), &ICoreWebView2DownloadOperation::add_StateChanged,
+      &ICoreWebView2DownloadOperation::remove_StateChanged, handler);
+  if (!subscription) {
     forget(download.get());
+    return;
+  }
+  download->state = std::move(*subscription);
 }
 
 void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {

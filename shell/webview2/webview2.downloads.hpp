@@ -20,6 +20,7 @@
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.subscription.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 
 namespace shell::webview2 {
@@ -51,7 +52,7 @@ class DownloadSaver {
   HWND window_;
   const backend::WebViewHooks& hooks_;
   UiQueue& queue_;
-  EventRegistrationToken token_{};
+  Subscription starting_;
   std::vector<std::shared_ptr<Download>> downloads_;
 };
 

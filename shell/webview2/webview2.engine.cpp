@@ -66,12 +66,21 @@ ComPtr<Handler> completion_handler(const std::shared_ptr<Completion<Interface>>&
 
 // Waits for `completion` and turns its outcome into the step's result.
 template <typename Interface>
-std::expected<ComPtr<Interface>, Error> await(const std::shared_ptr<Completion<Interface>>& state,
-                                              const std::string& step) {
+std::expected<void, Error> await_result(const std::shared_ptr<Completion<Interface>>& state,
+                                        const std::string& step) {
   if (!pump_messages_until([&] { return state->done; }, kCreationLimit))
     return std::unexpected(step_timed_out(step));
   if (FAILED(state->result))
     return std::unexpected(step_failed(step, state->result));
+  return {};
+}
+
+// The same, for a step that must hand over an object.
+template <typename Interface>
+std::expected<ComPtr<Interface>, Error> await(const std::shared_ptr<Completion<Interface>>& state,
+                                              const std::string& step) {
+  if (auto answered = await_result(state, step); !answered)
+    return std::unexpected(answered.error());
   if (!state->object)
     return std::unexpected(step_failed(step, E_POINTER));
   return state->object;
@@ -221,12 +230,7 @@ std::expected<void, Error> WebView2Engine::add_page_script() {
                                           });
       !started)
     return started;
-  const std::string step = "adding the page request function";
-  if (!pump_messages_until([&] { return state->done; }, kCreationLimit))
-    return std::unexpected(step_timed_out(step));
-  if (FAILED(state->result))
-    return std::unexpected(step_failed(step, state->result));
-  return {};
+  return await_result(state, "adding the page request function");
 }
 
 // The runtime's browser process ended: the web view is closed for good, so a new one is made

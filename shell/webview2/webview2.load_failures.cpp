@@ -6,18 +6,16 @@
 #include "core/load_failures/web_error_kinds.hpp"
 #include "webview2/webview2.certificate_errors.hpp"
 #include "webview2/webview2.own_pages.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.network_changes.hpp"
-#include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
 namespace {
 
 // The failed address loaded again, while the failure page still stands in for it.
 void try_again(ViewRecovery& recovery) {
-  if (recovery.shown != OwnPage::failure)
-    return;
-  if (const auto wide = win32::to_wide(recovery.own_page_address))
-    recovery.webview->Navigate(wide->c_str());
+  if (recovery.shown == OwnPage::failure)
+    load_own_page_address(recovery);
 }
 
 // The address of the navigation that ended: the one it started with (or was redirected to),
@@ -95,10 +93,8 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
 void on_network_changed(ViewRecovery& recovery, bool available) {
   if (!recovery.hooks.network_changed)
     return;
-  if (recovery.hooks.network_changed(recovery.retries, available)) {
-    recovery.retry.cancel();
+  if (recovery.hooks.network_changed(recovery.retries, available))
     try_again(recovery);
-  }
 }
 
 }  // namespace shell::webview2

@@ -63,17 +63,18 @@ std::expected<std::unique_ptr<LocalOriginServer>, Error> LocalOriginServer::star
       [self](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
         return self->on_request(args);
       }));
-  result = webview->add_WebResourceRequested(handler.get(), &server->token_);
-  if (FAILED(result))
-    return std::unexpected(Error{ErrorKind::runtime,
-                                 "cannot answer the local origin: " + win32::hresult_text(result)});
-  server->subscribed_ = true;
+  auto subscription = Subscription::add(webview, &ICoreWebView2::add_WebResourceRequested,
+                                        &ICoreWebView2::remove_WebResourceRequested, handler);
+  if (!subscription)
+    return std::unexpected(
+        Error{ErrorKind::runtime,
+              "cannot answer the local origin: " + win32::hresult_text(subscription.error())});
+  server->requested_ = std::move(*subscription);
   return server;
 }
 
 LocalOriginServer::~LocalOriginServer() {
-  if (subscribed_)
-    webview_->remove_WebResourceRequested(token_);
+  requested_ = Subscription();
   if (!filter_.empty())
     webview_->RemoveWebResourceRequestedFilter(filter_.c_str(),
                                                COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);

@@ -15,6 +15,7 @@
 #include "core/local_origin/local_answer.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.subscription.hpp"
 
 namespace shell::webview2 {
 
@@ -44,8 +45,7 @@ class LocalOriginServer {
   ComPtr<ICoreWebView2Environment> environment_;
   Hook hook_;
   std::wstring filter_;
-  EventRegistrationToken token_{};
-  bool subscribed_ = false;
+  Subscription requested_;
   HWND window_ = nullptr;  // message-only: where workers hand their answers back
   std::atomic<int> in_flight_{0};
 };

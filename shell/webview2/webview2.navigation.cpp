@@ -44,15 +44,16 @@ std::expected<std::unique_ptr<NavigationGuard>, Error> NavigationGuard::start(
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
         return self->on_starting(args);
       }));
-  if (const HRESULT result = webview->add_NavigationStarting(handler.get(), &guard->token_);
-      FAILED(result))
-    return std::unexpected(step_failed("following the web view's navigations", result));
+  auto subscription = Subscription::add(webview, &ICoreWebView2::add_NavigationStarting,
+                                        &ICoreWebView2::remove_NavigationStarting, handler);
+  if (!subscription)
+    return std::unexpected(
+        step_failed("following the web view's navigations", subscription.error()));
+  guard->starting_ = std::move(*subscription);
   return guard;
 }
 
-NavigationGuard::~NavigationGuard() {
-  webview_->remove_NavigationStarting(token_);
-}
+NavigationGuard::~NavigationGuard() = default;
 
 HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
   CoTaskString uri;
@@ -66,10 +67,8 @@ HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* a
   args->get_IsUserInitiated(&user_initiated);
   args->get_IsRedirected(&redirected);
   // Until the new document commits, the web view's source is the document it shows.
-  CoTaskString source;
-  webview_->get_Source(source.put());
   const std::string url = win32::from_wide_lossy(uri.value());
-  const std::string current = win32::from_wide_lossy(source.value());
+  const std::string current = view_source(webview_.get());
   NavigationRequest request{url,
                             reported_navigation_cause(redirected != FALSE, user_initiated != FALSE),
                             NavigationTarget::top_frame, false};

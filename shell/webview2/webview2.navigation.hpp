@@ -14,6 +14,7 @@
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.subscription.hpp"
 
 namespace shell::webview2 {
 
@@ -45,7 +46,7 @@ class NavigationGuard {
   ComPtr<ICoreWebView2> webview_;
   const backend::WebViewHooks& hooks_;
   SettledFirst settled_first_;
-  EventRegistrationToken token_{};
+  Subscription starting_;
 };
 
 }  // namespace shell::webview2

@@ -64,15 +64,15 @@ std::expected<std::unique_ptr<NewWindowRouter>, Error> NewWindowRouter::start(
       new RequestedHandler([self](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
         return self->on_requested(args);
       }));
-  if (const HRESULT result = webview->add_NewWindowRequested(handler.get(), &router->token_);
-      FAILED(result))
-    return std::unexpected(step_failed("following the pages' new windows", result));
+  auto subscription = Subscription::add(webview, &ICoreWebView2::add_NewWindowRequested,
+                                        &ICoreWebView2::remove_NewWindowRequested, handler);
+  if (!subscription)
+    return std::unexpected(step_failed("following the pages' new windows", subscription.error()));
+  router->requested_ = std::move(*subscription);
   return router;
 }
 
-NewWindowRouter::~NewWindowRouter() {
-  webview_->remove_NewWindowRequested(token_);
-}
+NewWindowRouter::~NewWindowRouter() = default;
 
 HRESULT NewWindowRouter::on_requested(ICoreWebView2NewWindowRequestedEventArgs* args) {
   CoTaskString uri;

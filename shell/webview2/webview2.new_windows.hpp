@@ -13,6 +13,7 @@
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.subscription.hpp"
 
 namespace shell::webview2 {
 
@@ -37,7 +38,7 @@ class NewWindowRouter {
   ComPtr<ICoreWebView2> webview_;
   const backend::WebViewHooks& hooks_;
   OpenPopup open_popup_;
-  EventRegistrationToken token_{};
+  Subscription requested_;
 };
 
 }  // namespace shell::webview2

@@ -17,14 +17,13 @@ bool is_data_address(std::string_view uri) {
   return true;
 }
 
-// The address the own page stands in for, loaded again.
+}  // namespace
+
 void load_own_page_address(ViewRecovery& recovery) {
   recovery.retry.cancel();
   if (const auto wide = win32::to_wide(recovery.own_page_address))
     recovery.webview->Navigate(wide->c_str());
 }
-
-}  // namespace
 
 void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address) {

@@ -14,6 +14,10 @@ namespace shell::webview2 {
 void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address);
 
+// Loads the address the own page stands in for again; the automatic try that was armed, if
+// any, is off.
+void load_own_page_address(ViewRecovery& recovery);
+
 // Carries out a button of the own pages after the event handler that caught it: "try again"
 // loads the failed address again (a try of the retry schedule), "reload" loads the address that
 // was shown when the content process ended (a user's reload for the crash policy).

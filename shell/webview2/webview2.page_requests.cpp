@@ -7,6 +7,7 @@
 #include "core/page_requests/web_message.hpp"
 #include "url/url.hpp"
 #include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.wide_text.hpp"
 
@@ -36,13 +37,6 @@ std::string utf8(const CoTaskString& text) {
 std::string origin_of(const std::string& url) {
   auto parsed = url::parse(url);
   return parsed ? parsed->origin() : std::string("null");
-}
-
-std::string web_view_source(ICoreWebView2* webview) {
-  CoTaskString source;
-  if (FAILED(webview->get_Source(source.put())))
-    return {};
-  return utf8(source);
 }
 
 // The request in a web message, with the sender's document URL; nothing when the message is no
@@ -77,11 +71,12 @@ std::expected<std::unique_ptr<PageRequestBridge>, Error> PageRequestBridge::star
       new TopMessageHandler([self](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
         return self->on_top_message(args);
       }));
-  HRESULT result = webview->add_WebMessageReceived(on_message.get(), &bridge->message_token_);
-  if (FAILED(result))
-    return std::unexpected(Error{
-        ErrorKind::runtime, "cannot receive the pages' messages: " + win32::hresult_text(result)});
-  bridge->message_subscribed_ = true;
+  auto message = Subscription::add(webview, &ICoreWebView2::add_WebMessageReceived,
+                                   &ICoreWebView2::remove_WebMessageReceived, on_message);
+  if (!message)
+    return std::unexpected(Error{ErrorKind::runtime, "cannot receive the pages' messages: " +
+                                                         win32::hresult_text(message.error())});
+  bridge->message_ = std::move(*message);
 
   // Frame events came with a later version of the runtime than the base interfaces.
   bridge->webview4_ = bridge->webview_.query<ICoreWebView2_4>(IID_ICoreWebView2_4);
@@ -90,31 +85,23 @@ std::expected<std::unique_ptr<PageRequestBridge>, Error> PageRequestBridge::star
         new FrameCreatedHandler([self](ICoreWebView2*, ICoreWebView2FrameCreatedEventArgs* args) {
           return self->on_frame_created(args);
         }));
-    result = bridge->webview4_->add_FrameCreated(on_frame.get(), &bridge->frame_token_);
-    if (FAILED(result))
-      return std::unexpected(Error{
-          ErrorKind::runtime, "cannot follow the pages' frames: " + win32::hresult_text(result)});
-    bridge->frames_subscribed_ = true;
+    auto frames = Subscription::add(bridge->webview4_.get(), &ICoreWebView2_4::add_FrameCreated,
+                                    &ICoreWebView2_4::remove_FrameCreated, on_frame);
+    if (!frames)
+      return std::unexpected(Error{ErrorKind::runtime, "cannot follow the pages' frames: " +
+                                                           win32::hresult_text(frames.error())});
+    bridge->frame_created_ = std::move(*frames);
   }
   return bridge;
 }
 
-PageRequestBridge::~PageRequestBridge() {
-  for (Frame& each : frames_) {
-    each.frame->remove_WebMessageReceived(each.message_token);
-    each.frame->remove_Destroyed(each.destroyed_token);
-  }
-  if (frames_subscribed_)
-    webview4_->remove_FrameCreated(frame_token_);
-  if (message_subscribed_)
-    webview_->remove_WebMessageReceived(message_token_);
-}
+PageRequestBridge::~PageRequestBridge() = default;
 
 HRESULT PageRequestBridge::on_top_message(ICoreWebView2WebMessageReceivedEventArgs* args) {
   auto incoming = read_incoming(args);
   if (!incoming)
     return S_OK;
-  const std::string view_url = web_view_source(webview_.get());
+  const std::string view_url = view_source(webview_.get());
   // The event of the web view itself comes from its top document; its source is that
   // document's URL as the engine knows it.
   backend::PageRequest request{FrameReport{true, origin_of(incoming->source), incoming->source},
@@ -133,24 +120,27 @@ HRESULT PageRequestBridge::on_frame_created(ICoreWebView2FrameCreatedEventArgs* 
   auto frame2 = frame.query<ICoreWebView2Frame2>(IID_ICoreWebView2Frame2);
   if (!frame2)
     return S_OK;
-  Frame entry{frame2, {}, {}};
   ICoreWebView2Frame2* raw = frame2.get();
   auto on_message = ComPtr<FrameMessageHandler>::adopt(new FrameMessageHandler(
       [this, raw](ICoreWebView2Frame*, ICoreWebView2WebMessageReceivedEventArgs* message) {
         return on_frame_message(raw, message);
       }));
-  if (FAILED(frame2->add_WebMessageReceived(on_message.get(), &entry.message_token)))
+  auto message = Subscription::add(raw, &ICoreWebView2Frame2::add_WebMessageReceived,
+                                   &ICoreWebView2Frame2::remove_WebMessageReceived, on_message);
+  if (!message)
     return S_OK;
   auto on_destroyed = ComPtr<FrameDestroyedHandler>::adopt(
       new FrameDestroyedHandler([this](ICoreWebView2Frame* sender, IUnknown*) {
         forget_frame(sender);
         return S_OK;
       }));
-  if (FAILED(frame2->add_Destroyed(on_destroyed.get(), &entry.destroyed_token))) {
-    frame2->remove_WebMessageReceived(entry.message_token);
+  // The event is the base interface's.
+  auto destroyed =
+      Subscription::add(static_cast<ICoreWebView2Frame*>(raw), &ICoreWebView2Frame::add_Destroyed,
+                        &ICoreWebView2Frame::remove_Destroyed, on_destroyed);
+  if (!destroyed)
     return S_OK;
-  }
-  frames_.push_back(std::move(entry));
+  frames_.push_back(Frame{frame2, std::move(*destroyed), std::move(*message)});
   return S_OK;
 }
 
@@ -160,7 +150,7 @@ HRESULT PageRequestBridge::on_frame_message(ICoreWebView2Frame2* frame,
   if (!incoming)
     return S_OK;
   // A frame counts by its own document's origin, whatever the top document is.
-  const std::string view_url = web_view_source(webview_.get());
+  const std::string view_url = view_source(webview_.get());
   backend::PageRequest request{FrameReport{false, origin_of(incoming->source), view_url}, view_url,
                                std::move(incoming->request.name)};
   const std::string reply = web_message_reply(incoming->request.id, hook_(request));
@@ -182,8 +172,8 @@ void PageRequestBridge::forget_frame(ICoreWebView2Frame* frame) {
       frames_, [&](const Frame& each) { return identity(each.frame.get()) == gone; });
   if (found == frames_.end())
     return;
-  found->frame->remove_WebMessageReceived(found->message_token);
-  found->frame->remove_Destroyed(found->destroyed_token);
+  // Out of the list first, so that its handlers go in their order when it does.
+  const Frame leaving = std::move(*found);
   frames_.erase(found);
 }
 

@@ -14,6 +14,7 @@
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.subscription.hpp"
 
 namespace shell::webview2 {
 
@@ -30,10 +31,11 @@ class PageRequestBridge {
   PageRequestBridge& operator=(const PageRequestBridge&) = delete;
 
  private:
+  // Its handlers go in reverse order: the messages first.
   struct Frame {
     ComPtr<ICoreWebView2Frame2> frame;
-    EventRegistrationToken message_token{};
-    EventRegistrationToken destroyed_token{};
+    Subscription destroyed;
+    Subscription message;
   };
 
   PageRequestBridge(ICoreWebView2* webview, Hook hook);
@@ -46,10 +48,10 @@ class PageRequestBridge {
   ComPtr<ICoreWebView2> webview_;
   ComPtr<ICoreWebView2_4> webview4_;
   Hook hook_;
-  EventRegistrationToken message_token_{};
-  EventRegistrationToken frame_token_{};
-  bool message_subscribed_ = false;
-  bool frames_subscribed_ = false;
+  // Members go in reverse order: the frames' handlers first, then the new frames', then the
+  // top document's.
+  Subscription message_;
+  Subscription frame_created_;
   std::vector<Frame> frames_;
 };
 

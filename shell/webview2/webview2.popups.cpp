@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "webview2/webview2.com_object.hpp"
+#include "webview2/webview2.subscription.hpp"
 #include "webview2/webview2.view_adapters.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 
@@ -28,8 +29,7 @@ class PopupWindows::Popup final : public win32::WindowContent {
     if (window)
       window->set_content(nullptr);
     adapters.reset();
-    if (close_subscribed)
-      webview->remove_WindowCloseRequested(close_token);
+    close = Subscription();
     answer_request();
     if (controller)
       controller->Close();
@@ -75,8 +75,7 @@ class PopupWindows::Popup final : public win32::WindowContent {
   ComPtr<ICoreWebView2> webview;
   RecoveryMemory memory;  // before the adapters, which count in it
   std::unique_ptr<ViewAdapters> adapters;
-  EventRegistrationToken close_token{};
-  bool close_subscribed = false;
+  Subscription close;  // the page's window.close()
   ComPtr<ICoreWebView2NewWindowRequestedEventArgs> request;
   ComPtr<ICoreWebView2Deferral> deferral;
 };
@@ -193,10 +192,11 @@ bool PopupWindows::set_up(const std::shared_ptr<Popup>& popup) {
           closing->window->close();
         return S_OK;
       }));
-  place.close_subscribed =
-      SUCCEEDED(place.webview->add_WindowCloseRequested(on_close.get(), &place.close_token));
-  if (!place.close_subscribed)
+  auto close = Subscription::add(place.webview.get(), &ICoreWebView2::add_WindowCloseRequested,
+                                 &ICoreWebView2::remove_WindowCloseRequested, on_close);
+  if (!close)
     return false;
+  place.close = std::move(*close);
   return add_request_function(place.webview.get(),
                               [weak](HRESULT result) {
                                 if (auto waiting = weak.lock())

@@ -39,13 +39,6 @@ Error cannot_follow(const char* what, HRESULT result) {
 
 }  // namespace
 
-std::string view_source(ICoreWebView2* webview) {
-  CoTaskString source;
-  if (webview == nullptr || FAILED(webview->get_Source(source.put())))
-    return {};
-  return win32::from_wide_lossy(source.value());
-}
-
 // Members go in reverse order: the handlers first, so that nothing of the runtime calls into
 // what follows while it goes; the open permission requests are denied before the state goes.
 struct Recovery::Parts {

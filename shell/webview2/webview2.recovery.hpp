@@ -76,9 +76,6 @@ struct ViewRecovery {
   UiQueue* soon = nullptr;
 };
 
-// The address the view shows as the runtime reports it.
-std::string view_source(ICoreWebView2* webview);
-
 // The runtime ended (its browser process): with the crash hook's step for `address`.
 using EngineEnded = std::function<void(const backend::CrashStep& step, const std::string& address)>;
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.proc_address.hpp"
 #include "win32/windows.wide_text.hpp"
@@ -45,10 +46,8 @@ std::expected<void, Error> start_environment_creation(
   const wchar_t* user_data_folder =
       options.user_data_folder.empty() ? nullptr : options.user_data_folder.c_str();
   const HRESULT result = create(TRUE, runtime_type, user_data_folder, environment_options, handler);
-  if (FAILED(result)) {
-    return std::unexpected(Error{ErrorKind::runtime, "creating the WebView2 environment failed: " +
-                                                         win32::hresult_text(result)});
-  }
+  if (FAILED(result))
+    return std::unexpected(step_failed("creating the WebView2 environment", result));
   return {};
 }
 

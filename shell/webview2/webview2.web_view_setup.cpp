@@ -23,6 +23,13 @@ Error step_failed(const std::string& step, HRESULT result) {
   return Error{ErrorKind::runtime, step + " failed: " + win32::hresult_text(result)};
 }
 
+std::string view_source(ICoreWebView2* webview) {
+  CoTaskString source;
+  if (webview == nullptr || FAILED(webview->get_Source(source.put())))
+    return {};
+  return win32::from_wide_lossy(source.value());
+}
+
 std::expected<void, Error> apply_settings(ICoreWebView2* webview) {
   ComPtr<ICoreWebView2Settings> settings;
   HRESULT result = webview->get_Settings(settings.put());

@@ -4,6 +4,7 @@
 
 #include <expected>
 #include <functional>
+#include <string>
 
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
@@ -20,6 +21,9 @@ std::expected<void, Error> apply_settings(ICoreWebView2* webview);
 // answer later, through the message loop. A failure to start gives no answer.
 std::expected<void, Error> add_request_function(ICoreWebView2* webview,
                                                 std::function<void(HRESULT)> done);
+
+// The address the view shows as the runtime reports it; empty when it reports none.
+std::string view_source(ICoreWebView2* webview);
 
 // "<step> failed: HRESULT 0x... (text)", the form of every creation failure.
 Error step_failed(const std::string& step, HRESULT result);

@@ -26,7 +26,6 @@ class Later {
   // case nothing runs.
   bool start(std::chrono::milliseconds delay, std::function<void()> task);
   void cancel();
-  bool pending() const { return id_ != 0; }
 
  private:
   static void CALLBACK fire(HWND window, UINT message, UINT_PTR id, DWORD time);

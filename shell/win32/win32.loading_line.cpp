@@ -47,14 +47,12 @@ LoadingLine::~LoadingLine() {
 }
 
 void LoadingLine::show() {
-  shown_ = true;
   // Above the web view's windows, which the runtime may have added after ours.
   SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void LoadingLine::hide() {
-  shown_ = false;
   ShowWindow(window_, SW_HIDE);
 }
 

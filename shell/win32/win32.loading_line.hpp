@@ -22,7 +22,6 @@ class LoadingLine {
 
   void show();
   void hide();
-  bool shown() const { return shown_; }
   // The parent's client area changed to `client` (physical pixels).
   void place(const RECT& client);
 
@@ -31,7 +30,6 @@ class LoadingLine {
   static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
   HWND window_;
-  bool shown_ = false;
 };
 
 }  // namespace shell::win32

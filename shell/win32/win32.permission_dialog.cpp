@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "win32/windows.proc_address.hpp"
+#include "win32/win32.task_dialog.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
@@ -14,20 +14,13 @@ constexpr int kDenyButton = 101;
 }  // namespace
 
 PermissionAnswer ask_permission(HWND owner, const PermissionPrompt& prompt) {
-  // Looked up at run time, as for the runtime-missing dialog: version 6 of the common controls,
-  // which the executable's manifest selects, has it.
-  using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-  HMODULE controls = LoadLibraryW(L"comctl32.dll");
-  if (controls == nullptr)
-    return PermissionAnswer::denied;
-  auto task_dialog = find_export<TaskDialogIndirectFunction>(controls, "TaskDialogIndirect");
   const auto title = to_wide(prompt.title);
   const auto message = to_wide(prompt.message);
   const auto allow = to_wide(prompt.allow_label);
   const auto deny = to_wide(prompt.deny_label);
   int pressed = 0;
   bool answered = false;
-  if (task_dialog != nullptr && title && message && allow && deny) {
+  if (title && message && allow && deny) {
     const TASKDIALOG_BUTTON buttons[] = {{kAllowButton, allow->c_str()},
                                          {kDenyButton, deny->c_str()}};
     TASKDIALOGCONFIG config{};
@@ -39,9 +32,8 @@ PermissionAnswer ask_permission(HWND owner, const PermissionPrompt& prompt) {
     config.cButtons = 2;
     config.pButtons = buttons;
     config.nDefaultButton = kDenyButton;
-    answered = SUCCEEDED(task_dialog(&config, &pressed, nullptr, nullptr));
+    answered = run_task_dialog(config, &pressed);
   }
-  FreeLibrary(controls);
   return answered && pressed == kAllowButton ? PermissionAnswer::allowed : PermissionAnswer::denied;
 }
 

@@ -6,7 +6,7 @@
 #include <shellapi.h>
 
 #include "core/engine/runtime_missing.hpp"
-#include "win32/windows.proc_address.hpp"
+#include "win32/win32.task_dialog.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
@@ -24,18 +24,11 @@ HRESULT CALLBACK on_dialog_event(HWND, UINT notification, WPARAM, LPARAM lparam,
 }  // namespace
 
 bool show_runtime_missing_dialog() {
-  // Looked up at run time: the function lives in version 6 of the common controls, which the
-  // executable's manifest selects; without it there is no dialog to show.
-  using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-  HMODULE controls = LoadLibraryW(L"comctl32.dll");
-  if (controls == nullptr) {
-    return false;
-  }
-  auto task_dialog = find_export<TaskDialogIndirectFunction>(controls, "TaskDialogIndirect");
   const auto title = to_wide(kRuntimeDialogTitle);
   const auto content = to_wide(runtime_missing_message());
+  // Without the task dialog of the common controls there is no dialog to show.
   bool shown = false;
-  if (task_dialog != nullptr && title && content) {
+  if (title && content) {
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof(config);
     config.hwndParent = nullptr;
@@ -47,9 +40,8 @@ bool show_runtime_missing_dialog() {
     config.pszContent = content->c_str();
     config.pfCallback = on_dialog_event;
     int button = 0;
-    shown = SUCCEEDED(task_dialog(&config, &button, nullptr, nullptr));
+    shown = run_task_dialog(config, &button);
   }
-  FreeLibrary(controls);
   return shown;
 }
 
