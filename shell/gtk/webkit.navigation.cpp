@@ -5,6 +5,7 @@
 #include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 #include "linux.url_handoff.hpp"
+#include "webkit.own_pages.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -129,6 +130,12 @@ gboolean on_response(WebKitPolicyDecision* decision, const backend::WebViewHooks
 
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer /*user_data*/) {
+  // The own pages' buttons are the client's: they are caught before the policy sees them.
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      settle_own_page_button(view, decision,
+                             request_uri(webkit_navigation_policy_decision_get_navigation_action(
+                                 WEBKIT_NAVIGATION_POLICY_DECISION(decision)))))
+    return TRUE;
   const backend::WebViewHooks* hooks = webview_hooks(view);
   if (hooks == nullptr || !hooks->navigation) {
     // A view without its hooks follows nothing.

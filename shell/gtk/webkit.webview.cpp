@@ -83,7 +83,6 @@ WebKitWebView* make_view(const WebviewEnvironment* environment, WebKitWebView* o
 // for the adapters that look them up (navigation, context menu, downloads, pop-ups), and the
 // local origin and page requests take theirs.
 void attach_hooks(WebKitWebView* view, backend::WebViewHooks hooks) {
-  // First on decide-policy: the own pages' buttons are caught before the navigation policy.
   attach_recovery(view, hooks);
   attach_site_permissions(view, hooks);
   serve_local_origin(view, hooks.local_request);
