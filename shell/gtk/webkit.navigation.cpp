@@ -55,11 +55,6 @@ NavigationCause new_window_cause(WebKitNavigationAction* action) {
   }
 }
 
-std::string request_uri(WebKitNavigationAction* action) {
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  return uri != nullptr ? uri : "";
-}
-
 // The verdicts that send the address out of the client.
 void hand_over_if_sent_out(WebKitWebView* view, const backend::WebViewHooks& hooks,
                            NavigationVerdict verdict, const std::string& uri) {
@@ -117,11 +112,10 @@ gboolean on_response(WebKitPolicyDecision* decision, const backend::WebViewHooks
   auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
   if (!webkit_response_policy_decision_is_main_frame_main_resource(response))
     return FALSE;
-  const char* uri =
-      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
   const NavigationVerdict verdict =
-      hooks.navigation({uri != nullptr ? uri : "", NavigationCause::other,
-                        NavigationTarget::top_frame, /*popup_features=*/false});
+      hooks.navigation({request_uri(webkit_response_policy_decision_get_request(response)),
+                        NavigationCause::other, NavigationTarget::top_frame,
+                        /*popup_features=*/false});
   if (verdict != NavigationVerdict::refuse)
     return FALSE;
   webkit_policy_decision_ignore(decision);
@@ -193,16 +187,11 @@ gboolean destroy_window_later(gpointer window) {
   return G_SOURCE_REMOVE;
 }
 
-GtkWindow* window_of(WebKitWebView* view) {
-  GtkRoot* root = gtk_widget_get_root(GTK_WIDGET(view));
-  return GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
-}
-
 // The engine set the features: the pop-up is judged with them, then shown or closed again. The
 // engine may say this more than once; the first time counts.
 void on_ready_to_show(WebKitWebView* popup, gpointer data) {
   auto* pending = static_cast<PendingPopup*>(data);
-  GtkWindow* window = window_of(popup);
+  GtkWindow* window = window_of_view(popup);
   const backend::WebViewHooks* hooks = webview_hooks(popup);
   if (pending->decided || window == nullptr || hooks == nullptr || !hooks->new_window ||
       !hooks->navigation)
@@ -232,7 +221,7 @@ void on_ready_to_show(WebKitWebView* popup, gpointer data) {
 // belongs to the opener's window.
 GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpointer /*data*/) {
   const backend::WebViewHooks* hooks = webview_hooks(opener);
-  GtkWindow* owner = window_of(opener);
+  GtkWindow* owner = window_of_view(opener);
   if (hooks == nullptr || !hooks->navigation || owner == nullptr)
     return nullptr;
   const std::string uri = request_uri(action);

@@ -131,6 +131,25 @@ const backend::WebViewHooks* webview_hooks(WebKitWebView* view) {
                          : nullptr;
 }
 
+GtkWindow* window_of_view(WebKitWebView* view) {
+  GtkRoot* root = view != nullptr ? gtk_widget_get_root(GTK_WIDGET(view)) : nullptr;
+  return root != nullptr && GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
+}
+
+std::string view_uri(WebKitWebView* view) {
+  const char* uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+  return uri != nullptr ? uri : "";
+}
+
+std::string request_uri(WebKitURIRequest* request) {
+  const char* uri = webkit_uri_request_get_uri(request);
+  return uri != nullptr ? uri : "";
+}
+
+std::string request_uri(WebKitNavigationAction* action) {
+  return request_uri(webkit_navigation_action_get_request(action));
+}
+
 void release_webview_environment(WebviewEnvironment& environment) {
   g_clear_object(&environment.web_context);
   const bool had_session = environment.network_session != nullptr;

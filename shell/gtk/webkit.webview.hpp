@@ -5,6 +5,7 @@
 #include <webkit/webkit.h>
 
 #include <expected>
+#include <string>
 
 #include "backend/webview_hooks.hpp"
 #include "core/app/app_context.hpp"
@@ -44,5 +45,15 @@ const backend::WebViewHooks* webview_hooks(WebKitWebView* view);
 void retire_webview(WebKitWebView* view);
 
 void release_webview_environment(WebviewEnvironment& environment);
+
+// The window `view` is in; null for no view, or while it is in no window.
+GtkWindow* window_of_view(WebKitWebView* view);
+
+// The address `view` shows; empty for no view, or before it has one.
+std::string view_uri(WebKitWebView* view);
+
+// The address a request asks for, and a navigation's; empty when it has none.
+std::string request_uri(WebKitURIRequest* request);
+std::string request_uri(WebKitNavigationAction* action);
 
 }  // namespace shell::gtk
