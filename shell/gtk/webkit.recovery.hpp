@@ -31,9 +31,11 @@ struct ViewRecovery {
   gulong network_handler = 0;  // on the system's network monitor
 };
 
-// Starts the recovery adapters of `view` with its hooks. Call before the view loads anything.
+// Starts the recovery adapters of `view` with its hooks and the user's languages (those of the
+// view's environment). Call before the view loads anything.
 // The own pages' buttons are judged by the view's navigation adapter (settle_own_page_button).
-void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks);
+void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                     const std::vector<std::string>& languages);
 
 // The view's recovery, or null for a view without one.
 ViewRecovery* view_recovery(WebKitWebView* view);

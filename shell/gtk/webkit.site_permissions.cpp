@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "gtk.permission_dialog.hpp"
-#include "linux.user_languages.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -113,8 +112,9 @@ void free_permissions(gpointer data) {
 
 }  // namespace
 
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks) {
-  auto* permissions = new SitePermissions{view, hooks, user_language_tags(), {}};
+void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                             const std::vector<std::string>& languages) {
+  auto* permissions = new SitePermissions{view, hooks, languages, {}};
   g_object_set_data_full(G_OBJECT(view), "qiro-site-permissions", permissions, free_permissions);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), permissions);
   g_signal_connect(view, "show-notification", G_CALLBACK(on_show_notification), permissions);

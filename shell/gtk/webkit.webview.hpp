@@ -6,6 +6,7 @@
 
 #include <expected>
 #include <string>
+#include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/app/app_context.hpp"
@@ -20,6 +21,9 @@ namespace shell::gtk {
 struct WebviewEnvironment {
   WebKitNetworkSession* network_session = nullptr;  // cookies, storage, cache
   WebKitWebContext* web_context = nullptr;          // URI schemes, languages, web processes
+  // The user's languages, most preferred first, read from the locale variables once: the
+  // engine's, and those of the client's own pages and questions in every view.
+  std::vector<std::string> languages;
 };
 
 // Prepares and creates the web view for `spec`, whose engine events go to `hooks`. The view is
@@ -33,7 +37,8 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
 void load_external_url(WebKitWebView* view, const WindowSpec& spec);
 
 // The web view for a pop-up that `opener`'s page asked for: related to the opener (same web
-// process, session and context; the page keeps window.opener) and with the opener's hooks. It
+// process, session and context; the page keeps window.opener) and with the opener's hooks and
+// environment (a view made here remembers the environment it was made in). It
 // loads nothing itself: the engine loads the page's address into it. Floating, like the above.
 WebKitWebView* create_popup_webview(WebKitWebView* opener);
 
