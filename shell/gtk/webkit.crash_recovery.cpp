@@ -4,6 +4,7 @@
 #include <string>
 
 #include "webkit.own_pages.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reason*/,
                    gpointer data) {
   auto* recovery = static_cast<ViewRecovery*>(data);
-  const char* uri = webkit_web_view_get_uri(view);
-  const std::string address = uri == nullptr ? "" : uri;
+  const std::string address = view_uri(view);
   const backend::CrashStep step = recovery->hooks.content_process_ended(
       recovery->crashes, std::chrono::steady_clock::now(), address, recovery->languages);
   if (step.response == CrashResponse::reload_now) {

@@ -57,20 +57,18 @@ bool is_folder(const std::string& folder) {
   return g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR);
 }
 
-bool taken(const std::string& folder, const std::string& name) {
-  char* path = g_build_filename(folder.c_str(), name.c_str(), nullptr);
-  // A dangling link counts as taken too: the name is not free.
-  const bool exists =
-      g_file_test(path, G_FILE_TEST_EXISTS) || g_file_test(path, G_FILE_TEST_IS_SYMLINK);
-  g_free(path);
-  return exists;
-}
-
 std::string path_in(const std::string& folder, const std::string& name) {
   char* path = g_build_filename(folder.c_str(), name.c_str(), nullptr);
   std::string joined = path;
   g_free(path);
   return joined;
+}
+
+bool taken(const std::string& folder, const std::string& name) {
+  const std::string path = path_in(folder, name);
+  // A dangling link counts as taken too: the name is not free.
+  return g_file_test(path.c_str(), G_FILE_TEST_EXISTS) ||
+         g_file_test(path.c_str(), G_FILE_TEST_IS_SYMLINK);
 }
 
 void tell(DownloadJob& job, DownloadOutcome outcome, std::string_view reason = {}) {
@@ -235,9 +233,8 @@ void on_download_started(WebKitNetworkSession* /*session*/, WebKitDownload* down
                          gpointer /*data*/) {
   WebKitWebView* view = webkit_download_get_web_view(download);
   const backend::WebViewHooks* hooks = webview_hooks(view);
-  GtkRoot* root = view != nullptr ? gtk_widget_get_root(GTK_WIDGET(view)) : nullptr;
-  if (hooks == nullptr || !hooks->download_offer || !hooks->download_ended ||
-      !GTK_IS_WINDOW(root)) {
+  GtkWindow* window = window_of_view(view);
+  if (hooks == nullptr || !hooks->download_offer || !hooks->download_ended || window == nullptr) {
     // Nobody to ask where it goes: it goes nowhere.
     webkit_download_cancel(download);
     return;
@@ -246,7 +243,7 @@ void on_download_started(WebKitNetworkSession* /*session*/, WebKitDownload* down
   job->offer = hooks->download_offer;
   job->ended = hooks->download_ended;
   job->download = download;
-  job->parent = GTK_WINDOW(root);
+  job->parent = window;
   g_object_add_weak_pointer(G_OBJECT(job->parent), reinterpret_cast<gpointer*>(&job->parent));
   g_object_set_data_full(G_OBJECT(download), job_key, job,
                          [](gpointer p) { delete static_cast<DownloadJob*>(p); });

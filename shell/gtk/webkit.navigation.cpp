@@ -7,6 +7,7 @@
 #include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 #include "linux.url_handoff.hpp"
+#include "webkit.own_pages.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -26,11 +27,6 @@ NavigationCause navigation_cause(WebKitNavigationAction* action) {
 
 NavigationCause new_window_cause(WebKitNavigationAction* action) {
   return webkit_new_window_cause(facts_of(action));
-}
-
-std::string request_uri(WebKitNavigationAction* action) {
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  return uri != nullptr ? uri : "";
 }
 
 // The verdicts that send the address out of the client.
@@ -90,11 +86,10 @@ gboolean on_response(WebKitPolicyDecision* decision, const backend::WebViewHooks
   auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
   if (!webkit_response_policy_decision_is_main_frame_main_resource(response))
     return FALSE;
-  const char* uri =
-      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
   const NavigationVerdict verdict =
-      hooks.navigation({uri != nullptr ? uri : "", NavigationCause::other,
-                        NavigationTarget::top_frame, /*popup_features=*/false});
+      hooks.navigation({request_uri(webkit_response_policy_decision_get_request(response)),
+                        NavigationCause::other, NavigationTarget::top_frame,
+                        /*popup_features=*/false});
   if (verdict != NavigationVerdict::refuse)
     return FALSE;
   webkit_policy_decision_ignore(decision);
@@ -103,6 +98,12 @@ gboolean on_response(WebKitPolicyDecision* decision, const backend::WebViewHooks
 
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer /*user_data*/) {
+  // The own pages' buttons are the client's: they are caught before the policy sees them.
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      settle_own_page_button(view, decision,
+                             request_uri(webkit_navigation_policy_decision_get_navigation_action(
+                                 WEBKIT_NAVIGATION_POLICY_DECISION(decision)))))
+    return TRUE;
   const backend::WebViewHooks* hooks = webview_hooks(view);
   if (hooks == nullptr || !hooks->navigation) {
     // A view without its hooks follows nothing.
@@ -157,16 +158,11 @@ gboolean destroy_window_later(gpointer window) {
   return G_SOURCE_REMOVE;
 }
 
-GtkWindow* window_of(WebKitWebView* view) {
-  GtkRoot* root = gtk_widget_get_root(GTK_WIDGET(view));
-  return GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
-}
-
 // The engine set the features: the pop-up is judged with them, then shown or closed again. The
 // engine may say this more than once; the first time counts.
 void on_ready_to_show(WebKitWebView* popup, gpointer data) {
   auto* pending = static_cast<PendingPopup*>(data);
-  GtkWindow* window = window_of(popup);
+  GtkWindow* window = window_of_view(popup);
   const backend::WebViewHooks* hooks = webview_hooks(popup);
   if (pending->decided || window == nullptr || hooks == nullptr || !hooks->new_window ||
       !hooks->navigation)
@@ -196,7 +192,7 @@ void on_ready_to_show(WebKitWebView* popup, gpointer data) {
 // belongs to the opener's window.
 GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpointer /*data*/) {
   const backend::WebViewHooks* hooks = webview_hooks(opener);
-  GtkWindow* owner = window_of(opener);
+  GtkWindow* owner = window_of_view(opener);
   if (hooks == nullptr || !hooks->navigation || owner == nullptr)
     return nullptr;
   const std::string uri = request_uri(action);

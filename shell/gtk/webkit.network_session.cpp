@@ -1,22 +1,6 @@
 #include "webkit.network_session.hpp"
 
-#include <cstdlib>
-#include <vector>
-
-#include "core/engine/locale_name.hpp"
-
 namespace shell::gtk {
-namespace {
-
-std::optional<std::string> environment_value(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) {
-    return std::nullopt;
-  }
-  return std::string(value);
-}
-
-}  // namespace
 
 WebKitNetworkSession* make_network_session(const std::optional<EngineProfile>& profile) {
   if (!profile) {
@@ -34,13 +18,7 @@ WebKitNetworkSession* make_network_session(const std::optional<EngineProfile>& p
   return session;
 }
 
-void set_preferred_languages(WebKitWebContext* context) {
-  const std::vector<std::string> tags = preferred_languages(LocaleEnvironment{
-      .language = environment_value("LANGUAGE"),
-      .lc_all = environment_value("LC_ALL"),
-      .lc_messages = environment_value("LC_MESSAGES"),
-      .lang = environment_value("LANG"),
-  });
+void set_preferred_languages(WebKitWebContext* context, const std::vector<std::string>& tags) {
   std::vector<const gchar*> list;
   list.reserve(tags.size() + 1);
   for (const auto& tag : tags) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "linux.engine_profile.hpp"
 
@@ -16,9 +17,10 @@ namespace shell::gtk {
 // session and its default location are used. Returns a new reference.
 WebKitNetworkSession* make_network_session(const std::optional<EngineProfile>& profile);
 
-// Tells the engine the user's languages, most preferred first, from the locale variables: they
-// become navigator.language(s), the Accept-Language header and the locale of Intl.
-void set_preferred_languages(WebKitWebContext* context);
+// Tells the engine the user's languages (`tags`, most preferred first, as user_language_tags
+// gives them): they become navigator.language(s), the Accept-Language header and the locale of
+// Intl.
+void set_preferred_languages(WebKitWebContext* context, const std::vector<std::string>& tags);
 
 // Media may start playing, with sound, without a click or key press first; with
 // `autoplay_allowed` off only muted media may (the engine's own default). Returns a new

@@ -36,26 +36,6 @@ gboolean perform_action(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                          WebKitPolicyDecisionType type, gpointer data) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
-    return FALSE;
-  auto* recovery = static_cast<ViewRecovery*>(data);
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  const PageActionVerdict verdict =
-      recovery->hooks.page_action(uri == nullptr ? "" : uri, recovery->shown != OwnPage::none);
-  if (verdict.kind == PageActionVerdict::Kind::not_an_action)
-    return FALSE;
-  webkit_policy_decision_ignore(decision);
-  if (verdict.kind == PageActionVerdict::Kind::perform && verdict.action) {
-    g_idle_add(perform_action,
-               new PendingAction{WEBKIT_WEB_VIEW(g_object_ref(view)), *verdict.action});
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
@@ -66,7 +46,23 @@ void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& pag
 
 void watch_own_pages(ViewRecovery& recovery) {
   g_signal_connect(recovery.view, "load-changed", G_CALLBACK(on_load_changed), &recovery);
-  g_signal_connect(recovery.view, "decide-policy", G_CALLBACK(on_decide_policy), &recovery);
+}
+
+bool settle_own_page_button(WebKitWebView* view, WebKitPolicyDecision* decision,
+                            const std::string& uri) {
+  ViewRecovery* recovery = view_recovery(view);
+  if (recovery == nullptr)
+    return false;
+  const PageActionVerdict verdict =
+      recovery->hooks.page_action(uri, recovery->shown != OwnPage::none);
+  if (verdict.kind == PageActionVerdict::Kind::not_an_action)
+    return false;
+  webkit_policy_decision_ignore(decision);
+  if (verdict.kind == PageActionVerdict::Kind::perform && verdict.action) {
+    g_idle_add(perform_action,
+               new PendingAction{WEBKIT_WEB_VIEW(g_object_ref(view)), *verdict.action});
+  }
+  return true;
 }
 
 }  // namespace shell::gtk

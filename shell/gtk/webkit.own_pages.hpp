@@ -13,7 +13,14 @@ namespace shell::gtk {
 void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address);
 
-// Follows which page the view shows, and performs the own pages' buttons.
+// Follows which page the view shows.
 void watch_own_pages(ViewRecovery& recovery);
+
+// A navigation of `view` to `uri`, judged as one of the own pages' buttons before anything else
+// judges it: a button (or what stands in for one) is turned away and, when it is to happen,
+// performed once the engine is done with the navigation. Returns whether it settled `decision`;
+// when not, the navigation is for the policy to judge.
+bool settle_own_page_button(WebKitWebView* view, WebKitPolicyDecision* decision,
+                            const std::string& uri);
 
 }  // namespace shell::gtk

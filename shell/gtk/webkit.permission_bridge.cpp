@@ -9,6 +9,8 @@
 
 #include "text/json_string.hpp"
 #include "webkit.permission_scripts.hpp"
+#include "webkit.user_scripts.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -145,9 +147,8 @@ Refusal answer(const Bridge& bridge, JSCValue* envelope) {
     }
   }
   JsValue request = property(envelope, "request");
-  const char* view_url = bridge.view == nullptr ? nullptr : webkit_web_view_get_uri(bridge.view);
-  return bridge.hook(backend::PageRequest{std::move(*report), view_url == nullptr ? "" : view_url,
-                                          request_name(request.value)});
+  return bridge.hook(
+      backend::PageRequest{std::move(*report), view_uri(bridge.view), request_name(request.value)});
 }
 
 gboolean on_request(WebKitUserContentManager* /*manager*/, JSCValue* envelope,
@@ -161,19 +162,6 @@ gboolean on_request(WebKitUserContentManager* /*manager*/, JSCValue* envelope,
   webkit_script_message_reply_return_value(reply, text);
   g_object_unref(text);
   return TRUE;
-}
-
-void add_script(WebKitUserContentManager* manager, const char* source,
-                WebKitUserContentInjectedFrames frames, const char* world) {
-  WebKitUserScript* script =
-      world == nullptr
-          ? webkit_user_script_new(source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-                                   nullptr, nullptr)
-          : webkit_user_script_new_for_world(source, frames,
-                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world,
-                                             nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager, script);
-  webkit_user_script_unref(script);
 }
 
 }  // namespace
@@ -192,10 +180,10 @@ void attach_permission_bridge(WebKitWebView* view,
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler.c_str(),
                                                                          world.c_str());
 
-  add_script(manager, request_function_script().c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-             nullptr);
-  add_script(manager, request_relay_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-             world.c_str());
+  add_user_script(manager, request_function_script().c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                  nullptr);
+  add_user_script(manager, request_relay_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                  world.c_str());
 }
 
 }  // namespace shell::gtk

@@ -1,6 +1,5 @@
 #include "webkit.recovery.hpp"
 
-#include "linux.user_languages.hpp"
 #include "webkit.crash_recovery.hpp"
 #include "webkit.load_failures.hpp"
 #include "webkit.own_pages.hpp"
@@ -18,11 +17,12 @@ void free_recovery(gpointer data) {
 
 }  // namespace
 
-void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks) {
+void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                     const std::vector<std::string>& languages) {
   auto* recovery = new ViewRecovery;
   recovery->view = view;
   recovery->hooks = hooks;
-  recovery->languages = user_language_tags();
+  recovery->languages = languages;
   g_object_set_data_full(G_OBJECT(view), recovery_key, recovery, free_recovery);
   watch_own_pages(*recovery);
   watch_load_failures(*recovery);

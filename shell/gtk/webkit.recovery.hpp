@@ -31,10 +31,11 @@ struct ViewRecovery {
   gulong network_handler = 0;  // on the system's network monitor
 };
 
-// Starts the recovery adapters of `view` with its hooks. Call before the view loads anything
-// and before any other handler of its decide-policy signal: the own pages' buttons are checked
-// first.
-void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks);
+// Starts the recovery adapters of `view` with its hooks and the user's languages (those of the
+// view's environment). Call before the view loads anything.
+// The own pages' buttons are judged by the view's navigation adapter (settle_own_page_button).
+void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                     const std::vector<std::string>& languages);
 
 // The view's recovery, or null for a view without one.
 ViewRecovery* view_recovery(WebKitWebView* view);

@@ -6,7 +6,7 @@
 
 #include "core/site_permissions/webkit_permission_kinds.hpp"
 #include "gtk.permission_dialog.hpp"
-#include "linux.user_languages.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -43,11 +43,6 @@ PermissionKind kind_of(WebKitPermissionRequest* request) {
   return permission_kind_of_webkit(facts);
 }
 
-std::string view_address(WebKitWebView* view) {
-  const char* uri = webkit_web_view_get_uri(view);
-  return uri == nullptr ? "" : uri;
-}
-
 void settle(Question* question, std::optional<PermissionAnswer> answer) {
   if (answer == PermissionAnswer::allowed)
     webkit_permission_request_allow(question->request);
@@ -62,17 +57,12 @@ void settle(Question* question, std::optional<PermissionAnswer> answer) {
   delete question;
 }
 
-GtkWindow* window_of(WebKitWebView* view) {
-  GtkRoot* root = gtk_widget_get_root(GTK_WIDGET(view));
-  return root != nullptr && GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
-}
-
 gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request,
                                gpointer data) {
   auto* permissions = static_cast<SitePermissions*>(data);
   const PermissionKind kind = kind_of(request);
   const backend::PermissionStep step =
-      permissions->hooks.permission_request(view_address(view), kind, permissions->languages);
+      permissions->hooks.permission_request(view_uri(view), kind, permissions->languages);
   if (step.verdict == PermissionVerdict::allow) {
     webkit_permission_request_allow(request);
     return TRUE;
@@ -85,7 +75,7 @@ gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* req
       new Question{permissions, WEBKIT_PERMISSION_REQUEST(g_object_ref(request)), kind};
   permissions->open.push_back(question);
   question->dialog = ask_permission(
-      window_of(view), *step.prompt,
+      window_of_view(view), *step.prompt,
       [question](std::optional<PermissionAnswer> answer) { settle(question, answer); });
   return TRUE;
 }
@@ -95,7 +85,7 @@ gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* req
 gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notification,
                               gpointer data) {
   auto* permissions = static_cast<SitePermissions*>(data);
-  if (permissions->hooks.desktop_notification(view_address(view)))
+  if (permissions->hooks.desktop_notification(view_uri(view)))
     return FALSE;
   webkit_notification_close(notification);
   return TRUE;
@@ -114,8 +104,9 @@ void free_permissions(gpointer data) {
 
 }  // namespace
 
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks) {
-  auto* permissions = new SitePermissions{view, hooks, user_language_tags(), {}};
+void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                             const std::vector<std::string>& languages) {
+  auto* permissions = new SitePermissions{view, hooks, languages, {}};
   g_object_set_data_full(G_OBJECT(view), "qiro-site-permissions", permissions, free_permissions);
   g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), permissions);
   g_signal_connect(view, "show-notification", G_CALLBACK(on_show_notification), permissions);

@@ -5,12 +5,17 @@
 
 #include <webkit/webkit.h>
 
+#include <string>
+#include <vector>
+
 #include "backend/webview_hooks.hpp"
 
 namespace shell::gtk {
 
-// Starts answering `view`'s permission requests and notifications with `hooks`. Requests still
-// open when the view goes are denied.
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks);
+// Starts answering `view`'s permission requests and notifications with `hooks`, its questions in
+// the user's `languages` (those of the view's environment). Requests still open when the view
+// goes are denied.
+void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                             const std::vector<std::string>& languages);
 
 }  // namespace shell::gtk

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/keys/key_codes.hpp"
+#include "webkit.user_scripts.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -74,11 +75,7 @@ void report_unhandled_arrow_keys(WebKitWebView* view, GObject* owner, Unhandled 
   g_object_watch_closure(owner, closure);
   g_signal_connect_closure(manager, signal.c_str(), closure, FALSE);
   webkit_user_content_manager_register_script_message_handler(manager, handler_name, world);
-  WebKitUserScript* user_script = webkit_user_script_new_for_world(
-      script, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      world, nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager, user_script);
-  webkit_user_script_unref(user_script);
+  add_user_script(manager, script, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, world);
 }
 
 }  // namespace shell::gtk

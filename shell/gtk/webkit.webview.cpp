@@ -5,6 +5,7 @@
 
 #include "linux.engine_processes.hpp"
 #include "linux.engine_profile.hpp"
+#include "linux.user_languages.hpp"
 #include "webkit.context_menu.hpp"
 #include "webkit.downloads.hpp"
 #include "webkit.local_origin.hpp"
@@ -18,6 +19,7 @@ namespace shell::gtk {
 namespace {
 
 constexpr char hooks_key[] = "qiro-webview-hooks";
+constexpr char environment_key[] = "qiro-webview-environment";
 
 // Step 1: the network session and web context that every web view shares. Both must be
 // complete before the first view exists: the engine reads them when the first web process
@@ -45,7 +47,8 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
   // Downloads start in the session, whichever view asked for them.
   watch_downloads(environment.network_session);
   environment.web_context = webkit_web_context_new();
-  set_preferred_languages(environment.web_context);
+  environment.languages = user_language_tags();
+  set_preferred_languages(environment.web_context, environment.languages);
   // The local origin answers every view of this context, so it is in place before any of them
   // navigates.
   register_local_origin(environment.web_context);
@@ -81,11 +84,16 @@ WebKitWebView* make_view(const WebviewEnvironment* environment, WebKitWebView* o
 
 // The engine's events of the view go to its hooks from its first page on: the view keeps a copy
 // for the adapters that look them up (navigation, context menu, downloads, pop-ups), and the
-// local origin and page requests take theirs.
-void attach_hooks(WebKitWebView* view, backend::WebViewHooks hooks) {
-  // First on decide-policy: the own pages' buttons are caught before the navigation policy.
-  attach_recovery(view, hooks);
-  attach_site_permissions(view, hooks);
+// local origin and page requests take theirs. The view remembers its environment for its
+// pop-ups; the adapters take the user's languages from it.
+void attach_hooks(WebKitWebView* view, const WebviewEnvironment* environment,
+                  backend::WebViewHooks hooks) {
+  g_object_set_data(G_OBJECT(view), environment_key, const_cast<WebviewEnvironment*>(environment));
+  const std::vector<std::string> no_languages;
+  const std::vector<std::string>& languages =
+      environment != nullptr ? environment->languages : no_languages;
+  attach_recovery(view, hooks, languages);
+  attach_site_permissions(view, hooks, languages);
   serve_local_origin(view, hooks.local_request);
   attach_permission_bridge(view, hooks.page_request);
   g_object_set_data_full(G_OBJECT(view), hooks_key, new backend::WebViewHooks(std::move(hooks)),
@@ -111,14 +119,16 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
   if (!user_content)
     return std::unexpected(user_content.error());
   WebKitWebView* view = make_view(&environment, nullptr, *user_content);
-  attach_hooks(view, std::move(hooks));
+  attach_hooks(view, &environment, std::move(hooks));
   return view;
 }
 
 WebKitWebView* create_popup_webview(WebKitWebView* opener) {
   const backend::WebViewHooks* hooks = webview_hooks(opener);
+  const auto* environment =
+      static_cast<const WebviewEnvironment*>(g_object_get_data(G_OBJECT(opener), environment_key));
   WebKitWebView* view = make_view(nullptr, opener, webkit_user_content_manager_new());
-  attach_hooks(view, hooks != nullptr ? *hooks : backend::WebViewHooks{});
+  attach_hooks(view, environment, hooks != nullptr ? *hooks : backend::WebViewHooks{});
   return view;
 }
 
@@ -130,6 +140,25 @@ const backend::WebViewHooks* webview_hooks(WebKitWebView* view) {
   return view != nullptr ? static_cast<const backend::WebViewHooks*>(
                                g_object_get_data(G_OBJECT(view), hooks_key))
                          : nullptr;
+}
+
+GtkWindow* window_of_view(WebKitWebView* view) {
+  GtkRoot* root = view != nullptr ? gtk_widget_get_root(GTK_WIDGET(view)) : nullptr;
+  return root != nullptr && GTK_IS_WINDOW(root) ? GTK_WINDOW(root) : nullptr;
+}
+
+std::string view_uri(WebKitWebView* view) {
+  const char* uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+  return uri != nullptr ? uri : "";
+}
+
+std::string request_uri(WebKitURIRequest* request) {
+  const char* uri = webkit_uri_request_get_uri(request);
+  return uri != nullptr ? uri : "";
+}
+
+std::string request_uri(WebKitNavigationAction* action) {
+  return request_uri(webkit_navigation_action_get_request(action));
 }
 
 void release_webview_environment(WebviewEnvironment& environment) {

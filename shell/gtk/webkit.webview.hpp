@@ -5,6 +5,8 @@
 #include <webkit/webkit.h>
 
 #include <expected>
+#include <string>
+#include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/app/app_context.hpp"
@@ -19,6 +21,9 @@ namespace shell::gtk {
 struct WebviewEnvironment {
   WebKitNetworkSession* network_session = nullptr;  // cookies, storage, cache
   WebKitWebContext* web_context = nullptr;          // URI schemes, languages, web processes
+  // The user's languages, most preferred first, read from the locale variables once: the
+  // engine's, and those of the client's own pages and questions in every view.
+  std::vector<std::string> languages;
 };
 
 // Prepares and creates the web view for `spec`, whose engine events go to `hooks`. The view is
@@ -32,7 +37,8 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
 void load_external_url(WebKitWebView* view, const WindowSpec& spec);
 
 // The web view for a pop-up that `opener`'s page asked for: related to the opener (same web
-// process, session and context; the page keeps window.opener) and with the opener's hooks. It
+// process, session and context; the page keeps window.opener) and with the opener's hooks and
+// environment (a view made here remembers the environment it was made in). It
 // loads nothing itself: the engine loads the page's address into it. Floating, like the above.
 WebKitWebView* create_popup_webview(WebKitWebView* opener);
 
@@ -44,5 +50,15 @@ const backend::WebViewHooks* webview_hooks(WebKitWebView* view);
 void retire_webview(WebKitWebView* view);
 
 void release_webview_environment(WebviewEnvironment& environment);
+
+// The window `view` is in; null for no view, or while it is in no window.
+GtkWindow* window_of_view(WebKitWebView* view);
+
+// The address `view` shows; empty for no view, or before it has one.
+std::string view_uri(WebKitWebView* view);
+
+// The address a request asks for, and a navigation's; empty when it has none.
+std::string request_uri(WebKitURIRequest* request);
+std::string request_uri(WebKitNavigationAction* action);
 
 }  // namespace shell::gtk

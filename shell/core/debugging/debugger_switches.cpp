@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "text/ascii.hpp"
+
 namespace shell {
 namespace {
 
@@ -9,19 +11,8 @@ bool is_separator(char c) {
   return c == ',' || c == ':' || c == ';' || c == ' ' || c == '\t';
 }
 
-bool iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i]))
-      return false;
-  }
-  return true;
-}
-
 bool opens_debugger(std::string_view flag) {
-  return iequal(flag, "interactive") || iequal(flag, "all");
+  return text::ascii_iequal(flag, "interactive") || text::ascii_iequal(flag, "all");
 }
 
 }  // namespace

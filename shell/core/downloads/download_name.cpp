@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/ascii.hpp"
 #include "text/utf8.hpp"
 
 namespace shell {
@@ -39,16 +40,12 @@ bool is_trimmed(char32_t c) {
   return c == ' ' || c == '.';
 }
 
-char ascii_upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9, whatever follows their first dot.
 bool is_reserved_device(std::string_view name) {
   const std::string_view stem = name.substr(0, name.find('.'));
   std::string upper;
   for (char c : stem)
-    upper += ascii_upper(c);
+    upper += text::ascii_upper(c);
   while (!upper.empty() && upper.back() == ' ')
     upper.pop_back();
   constexpr std::array<std::string_view, 4> plain = {"CON", "PRN", "AUX", "NUL"};

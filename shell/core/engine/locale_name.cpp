@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "text/ascii.hpp"
+
 namespace shell {
 namespace {
 
@@ -14,12 +16,6 @@ bool is_alpha(char c) {
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
-char to_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-char to_upper(char c) {
-  return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
 
 bool all_of(std::string_view text, bool (*predicate)(char)) {
   return std::all_of(text.begin(), text.end(), predicate);
@@ -27,7 +23,7 @@ bool all_of(std::string_view text, bool (*predicate)(char)) {
 
 std::string lowered(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), to_lower);
+  std::transform(out.begin(), out.end(), out.begin(), text::ascii_lower);
   return out;
 }
 
@@ -95,7 +91,7 @@ std::optional<std::string> posix_locale_to_language_tag(std::string_view locale)
   }
   if (!region.empty()) {
     tag.push_back('-');
-    std::transform(region.begin(), region.end(), std::back_inserter(tag), to_upper);
+    std::transform(region.begin(), region.end(), std::back_inserter(tag), text::ascii_upper);
   }
   if (mapped && !mapping->variant.empty()) {
     tag.push_back('-');

@@ -1,26 +1,12 @@
 #include "core/page_requests/request_origin.hpp"
 
+#include "text/ascii.hpp"
+
 namespace shell {
-namespace {
-
-bool ascii_iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 bool is_on_origin(std::string_view local_origin, std::string_view url) {
   if (local_origin.empty() || url.size() < local_origin.size() ||
-      !ascii_iequal(url.substr(0, local_origin.size()), local_origin)) {
+      !text::ascii_iequal(url.substr(0, local_origin.size()), local_origin)) {
     return false;
   }
   std::string_view rest = url.substr(local_origin.size());
