@@ -14,6 +14,7 @@
 #include "host_parser.hpp"
 #include "percent_encode.hpp"
 #include "scheme.hpp"
+#include "text/ascii.hpp"
 #include "text/utf8.hpp"
 #include "url/url.hpp"
 
@@ -108,27 +109,17 @@ bool starts_with_windows_drive_letter(std::string_view s) {
   return third == '/' || third == '\\' || third == '?' || third == '#';
 }
 
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i]))
-      return false;
-  }
-  return true;
-}
-
 bool is_single_dot_segment(std::string_view s) {
   if ((s.size() != 1 && s.size() != 3) || (s[0] != '.' && s[0] != '%'))
     return false;
-  return s == "." || equals_ignoring_case(s, "%2e");
+  return s == "." || text::ascii_iequal(s, "%2e");
 }
 
 bool is_double_dot_segment(std::string_view s) {
   if ((s.size() != 2 && s.size() != 4 && s.size() != 6) || (s[0] != '.' && s[0] != '%'))
     return false;
-  return s == ".." || equals_ignoring_case(s, ".%2e") || equals_ignoring_case(s, "%2e.") ||
-         equals_ignoring_case(s, "%2e%2e");
+  return s == ".." || text::ascii_iequal(s, ".%2e") || text::ascii_iequal(s, "%2e.") ||
+         text::ascii_iequal(s, "%2e%2e");
 }
 
 class Parser {

@@ -6,8 +6,12 @@
 
 namespace text {
 
-char ascii_lower(char c);
-char ascii_upper(char c);
+constexpr char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char ascii_upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Whether `a` and `b` are the same once their ASCII letters are lowered.
 bool ascii_iequal(std::string_view a, std::string_view b);
