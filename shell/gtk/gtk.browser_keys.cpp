@@ -61,12 +61,16 @@ void perform(BrowserKeys& keys, BrowserAction action) {
                                      keys.hooks.zoom(action, webkit_web_view_get_zoom_level(view)));
       return;
     case BrowserAction::back:
-      if (webkit_web_view_can_go_back(view))
+      if (webkit_web_view_can_go_back(view)) {
+        note_load_asked(view);
         webkit_web_view_go_back(view);
+      }
       return;
     case BrowserAction::forward:
-      if (webkit_web_view_can_go_forward(view))
+      if (webkit_web_view_can_go_forward(view)) {
+        note_load_asked(view);
         webkit_web_view_go_forward(view);
+      }
       return;
     case BrowserAction::find_in_page:
       open_find_bar(keys.find_bar);

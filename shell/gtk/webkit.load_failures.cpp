@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/load_failures/cancelled_loads.hpp"
 #include "core/load_failures/gerror_kinds.hpp"
 #include "webkit.own_pages.hpp"
 
@@ -40,12 +41,17 @@ bool network_available() {
 
 gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri,
                         GError* error, gpointer data) {
+  auto& recovery = *static_cast<ViewRecovery*>(data);
   const char* domain = g_quark_to_string(error->domain);
   const std::string_view domain_name = domain == nullptr ? "" : domain;
-  show_failure(
-      *static_cast<ViewRecovery*>(data),
-      LoadFailure{load_failure_kind_of_gerror(domain_name, error->code, network_available()),
-                  uri == nullptr ? "" : uri, engine_code_of_gerror(domain_name, error->code)});
+  LoadFailureKind kind = load_failure_kind_of_gerror(domain_name, error->code, network_available());
+  if (kind == LoadFailureKind::cancelled) {
+    kind = kind_of_cancelled_load(
+        {is_network_cancellation(domain_name, error->code), recovery.installation_page_shown,
+         recovery.loading != OwnPage::none, recovery.loads_asked != recovery.loads_asked_at_start});
+  }
+  show_failure(recovery, LoadFailure{kind, uri == nullptr ? "" : uri,
+                                     engine_code_of_gerror(domain_name, error->code)});
   // Whatever the kind, the engine shows nothing of its own: a failure has the client's page
   // and a load stopped on purpose has none.
   return TRUE;
@@ -100,6 +106,7 @@ void try_failed_address_again(ViewRecovery& recovery) {
   stop_timer(recovery);
   if (recovery.failed_address.empty())
     return;
+  note_load_asked(recovery.view);
   webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
 }
 

@@ -8,10 +8,13 @@ namespace {
 // Which page the view shows changes when a load commits: the own page asked for, or any other.
 void on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer data) {
   auto* recovery = static_cast<ViewRecovery*>(data);
+  if (event == WEBKIT_LOAD_STARTED)
+    recovery->loads_asked_at_start = recovery->loads_asked;
   if (event != WEBKIT_LOAD_COMMITTED)
     return;
   recovery->shown = recovery->loading;
   recovery->loading = OwnPage::none;
+  recovery->installation_page_shown = recovery->shown == OwnPage::none;
   if (recovery->shown == OwnPage::none)
     forget_failure(*recovery);
 }
@@ -41,6 +44,7 @@ gboolean perform_action(gpointer data) {
 void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address) {
   recovery.loading = which;
+  note_load_asked(recovery.view);
   webkit_web_view_load_alternate_html(recovery.view, page.c_str(), address.c_str(), nullptr);
 }
 

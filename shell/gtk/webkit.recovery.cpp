@@ -33,6 +33,11 @@ ViewRecovery* view_recovery(WebKitWebView* view) {
   return static_cast<ViewRecovery*>(g_object_get_data(G_OBJECT(view), recovery_key));
 }
 
+void note_load_asked(WebKitWebView* view) {
+  if (ViewRecovery* recovery = view_recovery(view))
+    ++recovery->loads_asked;
+}
+
 void reload_by_user(WebKitWebView* view, bool bypass_cache) {
   if (ViewRecovery* recovery = view_recovery(view)) {
     recovery->hooks.user_reloaded(recovery->crashes);
@@ -42,6 +47,7 @@ void reload_by_user(WebKitWebView* view, bool bypass_cache) {
     }
   }
   // The crashed page stands in for its address, so a reload loads that address again.
+  note_load_asked(view);
   if (bypass_cache)
     webkit_web_view_reload_bypass_cache(view);
   else

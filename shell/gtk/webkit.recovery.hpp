@@ -26,6 +26,14 @@ struct ViewRecovery {
   // The own page asked for and not yet committed, and the one the view shows.
   OwnPage loading = OwnPage::none;
   OwnPage shown = OwnPage::none;
+  // A page of the installation is on screen: committed, not an own page, its content process
+  // still there.
+  bool installation_page_shown = false;
+  // The loads the view was asked for (its first page, tries, reloads, own pages, history keys),
+  // and their count when the top-level load under way began: a cancelled load that was followed
+  // by another was replaced.
+  unsigned loads_asked = 0;
+  unsigned loads_asked_at_start = 0;
   std::string failed_address;  // while the failure page is shown or retried
   guint retry_timer = 0;       // the next automatic try, while one is armed
   gulong network_handler = 0;  // on the system's network monitor
@@ -39,6 +47,9 @@ void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks,
 
 // The view's recovery, or null for a view without one.
 ViewRecovery* view_recovery(WebKitWebView* view);
+
+// The view is about to be asked for a load of the client's or the user's (see loads_asked).
+void note_load_asked(WebKitWebView* view);
 
 // The user asked for a reload (a key): it starts the crash count again; on the failure page it
 // is a try of the failed address.

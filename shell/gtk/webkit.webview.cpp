@@ -106,6 +106,7 @@ void attach_hooks(WebKitWebView* view, const WebviewEnvironment* environment,
 
 // Navigation straight to the external address, not through any local origin.
 void load_external_url(WebKitWebView* view, const WindowSpec& spec) {
+  note_load_asked(view);
   webkit_web_view_load_uri(view, spec.external_url.href().c_str());
 }
 

@@ -49,6 +49,11 @@ LoadFailureKind load_failure_kind_of_gerror(std::string_view domain, int code,
   return kind;
 }
 
+bool is_network_cancellation(std::string_view domain, int code) {
+  return (domain == "g-io-error-quark" && code == 19) ||
+         (domain == "WebKitNetworkError" && code == 302);
+}
+
 std::string engine_code_of_gerror(std::string_view domain, int code) {
   std::string text(domain);
   text.push_back(' ');

@@ -28,6 +28,10 @@ namespace shell {
 LoadFailureKind load_failure_kind_of_gerror(std::string_view domain, int code,
                                             bool network_available);
 
+// Whether the error is the network layer's "cancelled" (GLib's or WebKit's own), rather than a
+// policy, a download or a media player taking the load over.
+bool is_network_cancellation(std::string_view domain, int code);
+
 // The engine's own name for the error, for the failure page's small print: "g-io-error-quark 39".
 std::string engine_code_of_gerror(std::string_view domain, int code);
 
