@@ -11,7 +11,8 @@ from harness import (Client, Display, Page, Server, click, e2e_main, focus, pres
                      type_text, wait_until, xdotool)
 
 # Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
-# changes the width in CSS pixels), the selection (find in page selects the match).
+# changes the width in CSS pixels), the selection (find in page selects the match), losing the
+# keyboard (to the find bar).
 REPORTING_PAGE = """<!doctype html><html><body style="height:3000px">
 <p>Some text with a needle in it.</p>
 <script>
@@ -20,6 +21,7 @@ const report = (what, extra) => fetch('/report?' + new URLSearchParams(Object.as
 addEventListener('pageshow', e => report('shown', {persisted: e.persisted}));
 addEventListener('resize', () => report('resize'));
 addEventListener('scroll', () => report('scrolled'), {once: true});
+addEventListener('blur', () => report('blurred'));
 document.addEventListener('selectionchange',
                           () => report('selection', {text: String(getSelection())}));
 // The first visit of /a goes on to /b by script, as the installation's pages do.
@@ -89,6 +91,28 @@ class Session(contextlib.ExitStack):
 
     def wait_for(self, condition, what):
         return wait_until(condition, 20, what=what)
+
+    def find_in_page(self, text, path="/keys"):
+        """Ctrl+F, then `text` typed into the find bar until the page at `path` reports the match
+        selected. The bar takes the keyboard from the page at once but slides in for a moment,
+        and what is typed before its entry is there goes nowhere: a user types it again."""
+        blurred = len([r for r in reports(self.server, "blurred") if r["path"] == path])
+        self.press("ctrl+f")
+        self.wait_for(lambda: len([r for r in reports(self.server, "blurred")
+                                   if r["path"] == path]) > blurred,
+                      "the find bar taking the keys")
+
+        def selected():
+            return any(r["path"] == path and r["text"].lower() == text
+                       for r in reports(self.server, "selection"))
+
+        def typed():
+            if selected():
+                return True
+            self.press("ctrl+a")  # over whatever an earlier try left in the entry
+            type_text(self.display, text)
+            return False
+        wait_until(typed, 20, interval=1, what=f"the match of {text!r} selected in {path}")
 
 
 class Reload(unittest.TestCase):
@@ -182,12 +206,7 @@ class History(unittest.TestCase):
 class FindAndPrint(unittest.TestCase):
     def test_find_in_page_selects_what_is_typed_and_escape_closes_it(self):
         with Session() as s:
-            s.press("ctrl+f")
-            time.sleep(0.5)  # a user's pace: the bar slides in
-            type_text(s.display, "needle")
-            s.wait_for(lambda: any(r["text"].lower() == "needle"
-                                   for r in reports(s.server, "selection")),
-                       "the match selected")
+            s.find_in_page("needle")
             s.press("Escape")
             # The page has the keys again: F5 reloads.
             before = len(loads(s.server))
@@ -272,12 +291,7 @@ class PopUpWindows(unittest.TestCase):
             before, opener_loads = len(loads(s.server, "/b")), len(loads(s.server, "/opener"))
             s.press("F5")
             s.wait_for(lambda: len(loads(s.server, "/b")) > before, "the pop-up reloaded")
-            s.press("ctrl+f")
-            time.sleep(0.5)
-            type_text(s.display, "needle")
-            s.wait_for(lambda: any(r["path"] == "/b" and r["text"].lower() == "needle"
-                                   for r in reports(s.server, "selection")),
-                       "the match selected in the pop-up")
+            s.find_in_page("needle", path="/b")
             self.assertEqual(len(loads(s.server, "/opener")), opener_loads)
 
     def test_beforeunload_keeps_the_popup_open(self):
