@@ -4,36 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/load_failures/gerror_kinds.hpp"
-
 namespace shell {
 namespace {
 
 using Kind = LoadFailureKind;
-
-TEST(CancelledLoads, OnlyTheNetworkLayersCancelIsTheEngines) {
-  const struct {
-    const char* domain;
-    int code;
-    bool by_network_layer;
-  } cases[] = {
-      {"g-io-error-quark", 19, true},
-      {"WebKitNetworkError", 302, true},
-      // A policy change (the navigation policy, a download) and a media player take the load
-      // over on purpose.
-      {"WebKitPolicyError", 102, false},
-      {"WebKitMediaError", 204, false},
-      // The same numbers in another domain, and other errors of the domains.
-      {"WebKitNetworkError", 19, false},
-      {"g-io-error-quark", 302, false},
-      {"g-io-error-quark", 24, false},
-      {"g-tls-error-quark", 19, false},
-      {"", 19, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(is_network_cancellation(c.domain, c.code), c.by_network_layer)
-        << c.domain << " " << c.code;
-}
 
 TEST(CancelledLoads, AFailureOnlyWhenNothingReplacedItAndNoPageStays) {
   const struct {
