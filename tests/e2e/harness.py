@@ -69,7 +69,8 @@ API
     ``.windows()`` the mapped top-level windows whose ``_NET_WM_PID`` is the client's;
     ``.wait_for_window(timeout=60, title=None)`` waits for exactly that and returns the first
     ``Window``. ``.top_windows()`` is ``.windows()`` without override-redirect surfaces
-    (tooltips, menus, popovers); ``.wait_for_top_windows(match, timeout)`` waits until
+    (tooltips, menus, popovers), ``.menus()`` only those; ``.wait_for_top_windows(match,
+    timeout)`` waits until
     ``match(list)`` is true for that list and returns it (a window that goes while ``match``
     reads it makes it look again). ``.running()``. On leaving the
     ``with`` block a still running client is killed. ``bus_config`` is a D-Bus configuration
@@ -615,6 +616,10 @@ class Client:
     def top_windows(self):
         return [w for w in self.windows() if _still_there(w.override_redirect) is False]
 
+    def menus(self):
+        """The client's menus and pop-overs on screen (its override-redirect windows)."""
+        return [w for w in self.windows() if _still_there(w.override_redirect) is True]
+
     def wait_for_top_windows(self, match, timeout=DEFAULT_TIMEOUT):
         def find():
             found = self.top_windows()
@@ -721,6 +726,9 @@ def xdotool(display, *args):
 
 
 def click(display, window, x, y, button=1):
+    # xdotool's --sync waits for the pointer to move, so a pointer that is already where the
+    # click goes (a second click at the same place) is first put one pixel beside it.
+    xdotool(display, "mousemove", "--window", str(window.id), str(x + 1), str(y))
     xdotool(display, "mousemove", "--sync", "--window", str(window.id), str(x), str(y),
              "click", str(button))
 

@@ -21,9 +21,12 @@ BLOCK_STYLE = ("<style>body{margin:0;font:16px sans-serif} .b{display:block;heig
                "border:0;border-bottom:1px solid #888;width:100%;text-align:left;"
                "padding:0;background:#eee}</style>")
 
-# The page tells its server when it goes away, and on request how many clicks it saw: the
-# same document is still in the window when the count covers every click.
+# The page tells its server when it is on screen (a click before that may find nothing to
+# click) and when it goes away, and on request how many clicks it saw: the same document is
+# still in the window when the count covers every click.
 WATCHER = """<script>
+addEventListener("load", () => requestAnimationFrame(() => setTimeout(() => fetch("/shown", {
+  method: "POST", body: JSON.stringify({path: location.pathname})}))));
 let clicks = 0;
 addEventListener("click", () => { clicks += 1; }, true);
 addEventListener("pagehide", () => navigator.sendBeacon("/left"));
@@ -38,6 +41,17 @@ REPORT_BUTTON = '<button class=b onclick="report()">report</button>'
 def blocks(entries, script=""):
     return ("<!doctype html><title>installation</title>" + BLOCK_STYLE + WATCHER + script
             + "".join(entries))
+
+
+def wait_until_shown(server, path="/"):
+    """Until the page at `path` of `server` (one made by blocks()) is on screen."""
+    server.wait_for_request(lambda r: r.method == "POST" and r.path == "/shown"
+                            and json.loads(r.body)["path"] == path)
+
+
+def not_shown(requests):
+    """The requests without the pages' reports that they are on screen."""
+    return [r for r in requests if r.path != "/shown"]
 
 
 def compact_json(value):
@@ -73,7 +87,7 @@ class Links(unittest.TestCase):
             opener = UrlOpener(client)
             with client:
                 window = client.wait_for_window()
-                installation.wait_for_request(lambda r: r.path == "/")
+                wait_until_shown(installation)
                 display.watch_maps()
                 expected = []
                 for index, (markup, handed) in enumerate(entries):
@@ -91,7 +105,7 @@ class Links(unittest.TestCase):
                 self.assertEqual(posted(installation, "/still-here"),
                                  {"href": installation.url("/"), "clicks": len(entries) + 1})
                 # Nothing reached the other site, no window opened, nothing left the page.
-                self.assertEqual(other.requests(), [])
+                self.assertEqual(not_shown(other.requests()), [])
                 self.assertEqual([r for r in installation.requests() if r.path == "/left"], [])
                 self.assertEqual(display.mapped_windows(), [])
                 self.assertEqual(len(client.top_windows()), 1)
@@ -121,13 +135,13 @@ class Links(unittest.TestCase):
             opener = UrlOpener(client)
             with client:
                 window = client.wait_for_window()
-                installation.wait_for_request(lambda r: r.path == "/")
+                wait_until_shown(installation)
                 click(display, window, 400, block_y(0))
                 self.assertEqual(posted(installation, "/arrived"), {"href": back})
-                self.assertEqual([(r.method, r.path, r.body) for r in idp.requests()],
+                self.assertEqual([(r.method, r.path, r.body) for r in not_shown(idp.requests())],
                                  [("POST", "/login", b"user=ops"), ("GET", "/authorize", b"")])
                 # (The first page's beacon that it left may come at any point.)
-                self.assertEqual([(r.method, r.path, r.body) for r in installation.requests()
+                self.assertEqual([(r.method, r.path, r.body) for r in not_shown(installation.requests())
                                   if r.path != "/left"],
                                  [("GET", "/", b""), ("GET", "/start", b""),
                                   ("POST", "/callback", b"code=xyz"),
@@ -146,16 +160,14 @@ class Links(unittest.TestCase):
             opener = UrlOpener(client)
             with client:
                 window = client.wait_for_window()
-                installation.wait_for_request(lambda r: r.path == "/")
+                wait_until_shown(installation)
                 # A link's menu: "Open Link" first (the policy sends another site to the
                 # browser), then "Download Linked File" (the save dialog); "Open Link in New
                 # Window" is not offered, so it is not the second entry.
-                click(display, window, 400, block_y(0), button=3)
-                time.sleep(1.5)
+                open_context_menu(display, client, window, 400, block_y(0))
                 press(display, "Return")
                 self.assertEqual(opener.wait_for_calls(1), [[other.url("/manual.pdf")]])
-                click(display, window, 400, block_y(0), button=3)
-                time.sleep(1.5)
+                open_context_menu(display, client, window, 400, block_y(0))
                 press(display, "Down", "Return")
                 found = client.wait_for_top_windows(
                     lambda ws: any(w.title() == "Save Download" for w in ws))
@@ -173,6 +185,14 @@ class Links(unittest.TestCase):
                 self.assertEqual([r.path for r in other.requests()], ["/manual.pdf"])
                 window.close()
                 self.assertEqual(client.wait(), 0)
+
+
+def open_context_menu(display, client, window, x, y):
+    """A right click at (x, y); returns once the menu is on screen (the one before it gone)."""
+    wait_until(lambda: not client.menus(), 20, what="the last menu closing")
+    click(display, window, x, y, button=3)
+    wait_until(client.menus, 20, what="the context menu")
+    time.sleep(0.5)  # a user's pace: the menu has the keyboard once it is drawn
 
 
 class PopUps(unittest.TestCase):
@@ -206,17 +226,16 @@ addEventListener("message", (event) => {{
             opener = UrlOpener(client)
             with client:
                 window = client.wait_for_window()
-                installation.wait_for_request(lambda r: r.path == "/")
+                wait_until_shown(installation)
                 click(display, window, 400, block_y(0))
                 self.assertEqual(posted(installation, "/opened"), {"returned": True})
                 windows = client.wait_for_top_windows(lambda found: len(found) == 2)
                 popup = next(w for w in windows if w.id != window.id)
                 self.assertEqual(popup.title(), "QIRO ops")
                 self.assertEqual(popup.size(), (483, 600))
-                idp.wait_for_request(lambda r: r.path == "/popup-login")
+                wait_until_shown(idp, "/popup-login")
                 # The user goes on in the pop-up; the provider sends it home, where it posts
                 # the code to its opener and closes itself.
-                time.sleep(0.5)
                 click(display, popup, 200, block_y(0))
                 self.assertEqual(posted(installation, "/message"),
                                  {"origin": installation.url(""), "data": {"code": "xyz"}})
@@ -236,7 +255,7 @@ addEventListener("message", (event) => {{
             opener = UrlOpener(client)
             with client:
                 window = client.wait_for_window()
-                installation.wait_for_request(lambda r: r.path == "/")
+                wait_until_shown(installation)
                 click(display, window, 400, block_y(0))
                 installation.wait_for_request(lambda r: r.path == "/report")
                 windows = client.wait_for_top_windows(lambda found: len(found) == 2)
@@ -260,7 +279,7 @@ addEventListener("message", (event) => {{
             opener = UrlOpener(client, linger=60)
             with client:
                 window = client.wait_for_window()
-                installation.wait_for_request(lambda r: r.path == "/")
+                wait_until_shown(installation)
                 click(display, window, 400, block_y(1))
                 opener.wait_for_calls(1)
                 click(display, window, 400, block_y(0))
