@@ -94,8 +94,9 @@ class Session(contextlib.ExitStack):
 
     def find_in_page(self, text, path="/keys"):
         """Ctrl+F, then `text` typed into the find bar until the page at `path` reports the match
-        selected. The bar takes the keyboard from the page at once but slides in for a moment,
-        and what is typed before its entry is there goes nowhere: a user types it again."""
+        selected. A search typed while the bar is still sliding in highlights the match, but
+        the page's selection does not always follow it until the next search, so the text is
+        typed again over itself until it does."""
         blurred = len([r for r in reports(self.server, "blurred") if r["path"] == path])
         self.press("ctrl+f")
         self.wait_for(lambda: len([r for r in reports(self.server, "blurred")
