@@ -9,6 +9,17 @@
 namespace shell::gtk {
 namespace {
 
+// The engine reloads the page its history holds. A page whose load had not committed when the
+// process ended (its document may well have run) is not in it yet: it is loaded by its address.
+void load_again(WebKitWebView* view, const std::string& address) {
+  note_load_asked(view);
+  WebKitBackForwardList* history = webkit_web_view_get_back_forward_list(view);
+  if (webkit_back_forward_list_get_current_item(history) == nullptr && !address.empty())
+    webkit_web_view_load_uri(view, address.c_str());
+  else
+    webkit_web_view_reload(view);
+}
+
 // Every reason counts alike: a crash, the memory limit, or an end asked for through the API
 // (which the client never asks for).
 void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reason*/,
@@ -21,8 +32,7 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reas
   if (step.response == CrashResponse::reload_now) {
     // A new content process loads the page again; the session's cookies, storage and cache
     // are the network process's and stay as they are.
-    note_load_asked(view);
-    webkit_web_view_reload(view);
+    load_again(view, address);
     return;
   }
   load_own_page(*recovery, OwnPage::crashed, step.page, address);
