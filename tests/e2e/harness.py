@@ -46,7 +46,8 @@ API
     waits for the first one for which ``match(request)`` is true and returns it (raises
     ``TimeoutError``). ``Page(..., cut_after=n)`` announces the whole body but sends only its
     first n bytes and closes the connection (a transfer that breaks off); with ``hold`` (a
-    ``threading.Event``) it waits for the event before it closes.
+    ``threading.Event``) it waits for the event before it closes. ``Page(..., held_back=event)``
+    answers only once the event is set (a server that has not answered yet).
 
 ``Server(..., port=0, tls=None, netns=None)``: ``port`` a port of one's choosing (a server
     that comes back where a client expects it); ``tls`` a ``(certificate, key)`` pair of PEM
@@ -339,13 +340,14 @@ class Window:
 
 class Page:
     def __init__(self, body, status=200, headers=None, content_type="text/html; charset=utf-8",
-                 cut_after=None, hold=None):
+                 cut_after=None, hold=None, held_back=None):
         self.body = body.encode() if isinstance(body, str) else body
         self.status = status
         self.headers = list(headers or [])
         self.content_type = content_type
         self.cut_after = cut_after
         self.hold = hold
+        self.held_back = held_back
 
 
 default_page = Page("<!doctype html><html><head><title>installation</title></head>"
@@ -398,6 +400,8 @@ class Server:
                     owner._requests.append(request)
                     owner._changed.notify_all()
                 page = owner.pages.get(request.path, default_page)
+                if page.held_back is not None:
+                    page.held_back.wait(DEFAULT_TIMEOUT)
                 self.send_response(page.status)
                 self.send_header("Content-Type", page.content_type)
                 self.send_header("Content-Length", str(len(page.body)))

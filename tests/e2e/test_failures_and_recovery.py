@@ -13,6 +13,7 @@ import signal
 import ssl
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 import urllib.parse
@@ -100,6 +101,26 @@ class ContentProcess(unittest.TestCase):
                 os.kill(pid, signal.SIGKILL)
             wait_until(lambda: count(server, "/seen") > seen, 20, what="a reload after the button")
             self.assertTrue(client.running())
+
+
+    def test_a_page_whose_process_ends_before_it_arrived_is_loaded_again(self):
+        # The first answer has not come when the content process ends, so the page is not in
+        # the view's history yet: the client asks for it again, and that answer comes.
+        held = threading.Event()
+        with Display(*SCREEN) as display, \
+                Server({"/app": Page(APP_PAGE, held_back=held)}) as server, \
+                Client(display, env={"QIRO_OPS_APP_URL": server.url("/app")}) as client:
+            try:
+                client.wait_for_window()
+                server.wait_for_request(lambda r: r.path == "/app")
+                server.pages["/app"] = Page(APP_PAGE)
+                for pid in wait_until(lambda: engine_processes(client.pid),
+                                      what="the content process"):
+                    os.kill(pid, signal.SIGKILL)
+                server.wait_for_request(lambda r: r.path == "/seen", timeout=20)
+                self.assertEqual(count(server, "/app"), 2)
+            finally:
+                held.set()
 
 
 class LoadFailures(unittest.TestCase):
