@@ -116,6 +116,17 @@ class Session(contextlib.ExitStack):
         wait_until(typed, 20, interval=1, what=f"the match of {text!r} selected in {path}")
 
 
+def type_into_the_form(s):
+    """Types into the form page's field until the page has seen some (the first keys right
+    after a load can get lost on the way), then lets the typing settle: asked to close, the
+    engine gives the page 50 ms to answer and closes without a question when it is busy."""
+    def typed():
+        type_text(s.display, "draft")
+        return any(r.path == "/typed" for r in s.server.requests())
+    wait_until(typed, 20, interval=0.5, what="the typing reaching the page")
+    time.sleep(1)
+
+
 class Reload(unittest.TestCase):
     def test_reload_keys_load_again_with_and_without_the_cache(self):
         with Session() as s:
@@ -251,12 +262,7 @@ class Closing(unittest.TestCase):
             # Typing makes the page one the user has worked with: only such a page may ask.
             click(s.display, s.window, 20, 12)
 
-            # The first keys right after a load can get lost on the way into the field: type
-            # until the page has seen some.
-            def typed():
-                type_text(s.display, "draft")
-                return any(r.path == "/typed" for r in s.server.requests())
-            wait_until(typed, 20, interval=0.5, what="the typing reaching the page")
+            type_into_the_form(s)
             s.window.close()
             s.server.wait_for_request(lambda r: r.path == "/asked", timeout=20)
             # The engine asks the user; the window stays until they answer.
@@ -300,11 +306,7 @@ class PopUpWindows(unittest.TestCase):
                                             "/form": Page(BEFOREUNLOAD_PAGE),
                                             "/asked": Page(""), "/typed": Page("")}) as s:
             popup = self.open_popup(s, "/form")
-
-            def typed():
-                type_text(s.display, "draft")
-                return any(r.path == "/typed" for r in s.server.requests())
-            wait_until(typed, 20, interval=0.5, what="the typing reaching the pop-up")
+            type_into_the_form(s)
             popup.close()
             s.server.wait_for_request(lambda r: r.path == "/asked", timeout=20)
             time.sleep(2)
