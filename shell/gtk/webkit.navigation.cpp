@@ -62,8 +62,13 @@ gboolean on_navigation_action(WebKitWebView* view, WebKitPolicyDecision* decisio
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const std::string uri = request_uri(action);
-  const NavigationVerdict verdict = hooks.navigation(
-      {uri, navigation_cause(action), NavigationTarget::any_frame, /*popup_features=*/false});
+  // The document the view shows until this navigation commits: a link within its own site
+  // stays with it, even when that is a provider's sign-in page.
+  const char* current = webkit_web_view_get_uri(view);
+  NavigationRequest request{uri, navigation_cause(action), NavigationTarget::any_frame,
+                            /*popup_features=*/false};
+  request.current_url = current != nullptr ? current : "";
+  const NavigationVerdict verdict = hooks.navigation(request);
   return follow_verdict(view, decision, hooks, uri, verdict, NavigationVerdict::stay);
 }
 

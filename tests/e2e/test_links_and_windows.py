@@ -12,6 +12,7 @@ code 0 also while pop-ups are open."""
 import json
 import time
 import unittest
+import urllib.parse
 
 from harness import (Client, Display, Page, Server, UrlOpener, block_y, click, e2e_main, focus,
                      posted, press, wait_until)
@@ -151,6 +152,44 @@ class Links(unittest.TestCase):
                 window.close()
                 self.assertEqual(client.wait(), 0)
 
+
+    def test_a_sign_in_link_and_the_providers_own_links_stay_in_the_window(self):
+        with Display() as display, Server() as third, Server() as idp, \
+                Server() as installation:
+            back = installation.url("/callback")
+            authorize = idp.url("/authorize?response_type=code&client_id=ops&redirect_uri="
+                                + urllib.parse.quote(back, safe=""))
+            installation.pages["/"] = Page(blocks([f'<a class=b href="{authorize}">sign in</a>']))
+            # The provider's page: a link of its own site, one to a third site, and "Cancel",
+            # which sends the user back to the installation.
+            idp.pages["/authorize"] = Page(blocks([
+                f'<a class=b href="{third.url("/privacy")}">privacy</a>',
+                '<a class=b href="/forgot">forgot password</a>']))
+            idp.pages["/forgot"] = Page(blocks(['<a class=b href="/cancel">cancel</a>']))
+            idp.pages["/cancel"] = Page("", status=302,
+                                        headers=[("Location", back + "?error=access_denied")])
+            installation.pages["/callback"] = Page(
+                '<!doctype html><script>fetch("/arrived", {method: "POST", body: JSON.stringify('
+                '{href: location.href})})</script>')
+            client = Client(display, env={"QIRO_OPS_APP_URL": installation.url("/")})
+            opener = UrlOpener(client)
+            with client:
+                window = client.wait_for_window()
+                wait_until_shown(installation)
+                click(display, window, 400, block_y(0))
+                wait_until_shown(idp, "/authorize")
+                click(display, window, 400, block_y(0))
+                self.assertEqual(opener.wait_for_calls(1, timeout=20), [[third.url("/privacy")]])
+                click(display, window, 400, block_y(1))
+                wait_until_shown(idp, "/forgot")
+                click(display, window, 400, block_y(0))
+                self.assertEqual(posted(installation, "/arrived"),
+                                 {"href": back + "?error=access_denied"})
+                self.assertEqual(not_shown(third.requests()), [])
+                self.assertEqual(opener.calls(), [[third.url("/privacy")]])
+                self.assertEqual(len(client.top_windows()), 1)
+                window.close()
+                self.assertEqual(client.wait(), 0)
 
     def test_the_context_menu_offers_only_entries_that_take_the_same_roads(self):
         with Display() as display, Server() as other, Server() as installation:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/navigation/sign_in_request.hpp"
 #include "core/own_pages/page_actions.hpp"
 #include "core/page_requests/request_origin.hpp"
 
@@ -50,8 +51,14 @@ bool within_current_site(std::string_view local_origin, const NavigationRequest&
   return current && is_web_scheme(current->scheme) && is_own_site(*current, target);
 }
 
-NavigationVerdict other_site(std::string_view local_origin, const NavigationRequest& request,
-                             const url::Url& target) {
+// Whether the link is on a document of the installation's own site.
+bool from_installation(const url::Url& installation, const NavigationRequest& request) {
+  auto current = url::parse(request.current_url);
+  return current && is_own_site(installation, *current);
+}
+
+NavigationVerdict other_site(const url::Url& installation, std::string_view local_origin,
+                             const NavigationRequest& request, const url::Url& target) {
   if (request.target == NavigationTarget::new_window) {
     // Sign-in pop-ups are opened by script with a size; a plain new window to another site is
     // a tab, which the browser is for.
@@ -60,9 +67,12 @@ NavigationVerdict other_site(std::string_view local_origin, const NavigationRequ
     return NavigationVerdict::open_in_browser;
   }
   // Redirects, form posts and scripts move the window through sign-in flows and back; only a
-  // link the user follows leaves for the browser.
+  // link the user follows leaves for the browser, unless it stays on the site of the page it is
+  // on (a provider's "Cancel" or "Forgot password") or is a sign-in request that comes back.
   if (request.cause != NavigationCause::link_click ||
-      within_current_site(local_origin, request, target))
+      within_current_site(local_origin, request, target) ||
+      recognise_sign_in(installation, target, from_installation(installation, request)) !=
+          SignInProtocol::none)
     return NavigationVerdict::stay;
   return NavigationVerdict::open_in_browser;
 }
@@ -119,7 +129,7 @@ NavigationVerdict decide_navigation(const url::Url& installation, std::string_vi
     return NavigationVerdict::refuse;
   if (is_own_site(installation, *target))
     return inside(request);
-  return other_site(local_origin, request, *target);
+  return other_site(installation, local_origin, request, *target);
 }
 
 std::string_view to_string(NavigationVerdict verdict) {

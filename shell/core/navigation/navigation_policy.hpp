@@ -37,12 +37,11 @@ struct NavigationRequest {
   // For a new window: the page asked for a pop-up (window.open with window features such as a
   // size), the way sign-in pop-ups are opened, rather than for a tab.
   bool popup_features = false;
-  // The address of the document the window shows as the navigation starts, from engines that
-  // cannot tell a form the user submits from a link the user follows (WebView2 reports both as
-  // the user's own navigation, so both arrive as link_click). With it, such a navigation within
-  // that document's own site stays in the window: a sign-in page of another site, which a
-  // redirect or a script brought into the window, keeps the user's steps on it there. Empty
-  // when the engine tells forms apart.
+  // The address of the document the window shows as the navigation starts. With it, a user's
+  // link (WebView2 reports forms as links too) within that document's own site stays in the
+  // window: a sign-in page of another site, which a redirect or a script brought into the
+  // window, keeps the user's steps on it ("Cancel", "Forgot password") there; and a sign-in
+  // request sent from the installation's own page is known as such. Empty when unknown.
   std::string_view current_url = {};
 };
 

@@ -207,7 +207,7 @@ TEST(NavigationPolicy, AFrameOrTheWindowIsJudgedAsTheWindowSaveForAFramesOwnDocu
   check_all("https://ops.example.org/", cases);
 }
 
-TEST(NavigationPolicy, StepsOnTheSignInPageTheWindowShowsStayWhereFormsLookLikeLinks) {
+TEST(NavigationPolicy, StepsOnTheSignInPageTheWindowShowsStay) {
   struct WithCurrent {
     std::string current;
     std::string url;
@@ -240,6 +240,20 @@ TEST(NavigationPolicy, StepsOnTheSignInPageTheWindowShowsStayWhereFormsLookLikeL
        Verdict::open_in_browser},
       {"about:blank", "https://login.idp.example/", Target::top_frame, Verdict::open_in_browser},
       {"not a url", "https://login.idp.example/", Target::top_frame, Verdict::open_in_browser},
+      // A sign-in request from the installation's page stays when its answer comes back; a
+      // look-alike whose answer goes elsewhere is a link like any other.
+      {"https://ops.example.org/",
+       "https://login.idp.example/authorize?response_type=code&client_id=ops&"
+       "redirect_uri=https%3A%2F%2Fops.example.org%2Fcallback",
+       Target::top_frame, Verdict::stay},
+      {"https://ops.example.org/",
+       "https://login.idp.example/authorize?response_type=code&client_id=ops&"
+       "redirect_uri=https%3A%2F%2Fevil.example%2Fcallback",
+       Target::top_frame, Verdict::open_in_browser},
+      {"https://ops.example.org/", "https://sso.idp.example/saml?SAMLRequest=fZJBT4NAEIX%2F",
+       Target::top_frame, Verdict::stay},
+      {"https://elsewhere.example/", "https://sso.idp.example/saml?SAMLRequest=fZJBT4NAEIX%2F",
+       Target::top_frame, Verdict::open_in_browser},
       // What the policy refuses stays refused whatever the window shows.
       {"https://login.idp.example/", "javascript:alert(1)", Target::top_frame, Verdict::refuse},
       {"file:///C:/Users/", "file:///C:/Users/me/secret.txt", Target::top_frame, Verdict::refuse},
