@@ -128,10 +128,10 @@ def main(argv: list[str]) -> int:
         return 2
     mode, table_path, declarations_path, out_path = argv[1:]
     table = json.loads(pathlib.Path(table_path).read_text(encoding="utf-8"))
-    ours = declared_names.parse(pathlib.Path(declarations_path).read_text(encoding="utf-8"))
     try:
+        ours = declared_names.parse(pathlib.Path(declarations_path).read_text(encoding="utf-8"))
         check_coverage(table, ours)
-    except Mismatch as mismatch:
+    except (declared_names.DeclarationsError, Mismatch) as mismatch:
         print(f"{declarations_path} and {table_path} differ:\n{mismatch}\n{REGENERATE}",
               file=sys.stderr)
         return 1
