@@ -10,8 +10,9 @@
 
 namespace shell::webview2 {
 
-// What vtable_slot reports for a method that is not virtual, so cannot sit in any slot.
-inline constexpr std::size_t kNotVirtual = static_cast<std::size_t>(-1);
+// What vtable_slot reports for a method that sits in no slot of the interface's one vtable:
+// one that is not virtual, or one reached through a second base.
+inline constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
 // MinGW-w64 g++ follows the Itanium C++ ABI: a pointer to a virtual member function holds one
 // plus the function's byte offset in the vtable, then the adjustment of this.
@@ -25,7 +26,7 @@ std::size_t vtable_slot(MemberFunction member) {
   Representation raw{};
   std::memcpy(&raw, &member, sizeof raw);
   if ((raw.function_or_offset & 1) == 0 || raw.this_adjustment != 0) {
-    return kNotVirtual;
+    return kNoSlot;
   }
   return (raw.function_or_offset - 1) / sizeof(void*);
 }
