@@ -31,6 +31,11 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
     return decide_navigation(installation, local, request);
   };
   hooks.handoff_address = [](std::string_view url) { return handoff_address(url); };
+  hooks.scope_bar = [installation = spec.external_url, local = std::string(local_origin),
+                     title = spec.title](std::string_view document,
+                                         std::span<const std::string> languages) {
+    return scope_bar(installation, local, document, title, choose_ui_language(languages));
+  };
   // A pop-up carries the title of the window it belongs to.
   hooks.new_window = [title = spec.title](const WindowFeatures& features) {
     return PopupWindow{asks_for_popup(features), title, popup_inner_size(features)};

@@ -30,6 +30,7 @@
 #include "core/load_failures/retry_schedule.hpp"
 #include "core/local_origin/local_answer.hpp"
 #include "core/navigation/navigation_policy.hpp"
+#include "core/navigation/scope_bar.hpp"
 #include "core/navigation/window_features.hpp"
 #include "core/own_pages/page_actions.hpp"
 #include "core/page_requests/request_origin.hpp"
@@ -64,6 +65,11 @@ struct WebViewHooks {
   // sent there, in the one form that may leave the client; nothing when it must not leave.
   // Handing it over never involves a shell or a command line. Pure.
   std::function<std::optional<std::string>(std::string_view url)> handoff_address;
+  // The bar above a document that is not the installation's (a provider's sign-in page), or
+  // none; `languages` are the user's, most preferred first.
+  std::function<std::optional<ScopeBar>(std::string_view document,
+                                        std::span<const std::string> languages)>
+      scope_bar;
 
   // What a page's new window becomes, from the features the engine reports for it: whether
   // they ask for a pop-up (for the navigation request) and the client window's title and inner

@@ -4,6 +4,7 @@
 #include "gtk.closing.hpp"
 #include "gtk.find_bar.hpp"
 #include "gtk.loading_line.hpp"
+#include "gtk.scope_bar.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -18,8 +19,13 @@ GtkWidget* make_view_content(WebKitWebView* view) {
   gtk_overlay_add_overlay(GTK_OVERLAY(overlay), make_loading_line(view));
   GtkWidget* find_bar = make_find_bar(view);
   gtk_overlay_add_overlay(GTK_OVERLAY(overlay), find_bar);
-  g_object_set_data(G_OBJECT(overlay), find_bar_key, find_bar);
-  return overlay;
+  // The scope bar sits above the page, never over it.
+  GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_append(GTK_BOX(content), make_scope_bar(view));
+  gtk_widget_set_vexpand(overlay, TRUE);
+  gtk_box_append(GTK_BOX(content), overlay);
+  g_object_set_data(G_OBJECT(content), find_bar_key, find_bar);
+  return content;
 }
 
 void attach_view_window(GtkWindow* window, WebKitWebView* view, GtkWidget* content,

@@ -234,6 +234,45 @@ def open_context_menu(display, client, window, x, y):
     time.sleep(0.5)  # a user's pace: the menu has the keyboard once it is drawn
 
 
+# The page reports its height whenever it changes: the scope bar takes its room from the page.
+HEIGHT_REPORTER = """<script>
+function tell() { fetch("/height", {method: "POST", body: String(innerHeight)}); }
+addEventListener("resize", tell);
+addEventListener("load", () => requestAnimationFrame(tell));
+</script>"""
+
+
+class ScopeBar(unittest.TestCase):
+    def test_a_bar_above_pages_of_other_sites_leads_back_to_the_installation(self):
+        with Display() as display, Server() as idp, Server() as installation:
+            # The installation sends the user to sign in the first time only.
+            installation.pages["/"] = Page(
+                "<!doctype html><script>if (!sessionStorage.getItem('been')) {"
+                "sessionStorage.setItem('been', '1'); location = '/sign-in'; }</script>"
+                + HEIGHT_REPORTER)
+            installation.pages["/sign-in"] = Page(
+                "", status=302, headers=[("Location", idp.url("/login"))])
+            idp.pages["/login"] = Page("<!doctype html><title>Sign in</title>" + HEIGHT_REPORTER)
+
+            def heights(server):
+                return [int(r.body) for r in server.requests() if r.path == "/height"]
+
+            client = Client(display, env={"QIRO_OPS_APP_URL": installation.url("/")})
+            with client:
+                window = client.wait_for_window()
+                width, full = window.size()
+                # The provider's page is shown below the bar ...
+                wait_until(lambda: any(h < full for h in heights(idp)), what="the bar")
+                self.assertTrue(all(full - h < 60 for h in heights(idp)), heights(idp))
+                # ... whose button, at its right end, brings the installation back without it.
+                seen = len(heights(installation))
+                click(display, window, width - 40, (full - min(heights(idp))) // 2)
+                wait_until(lambda: full in heights(installation)[seen:], what="the installation")
+                self.assertEqual(window.title(), "QIRO ops")
+                window.close()
+                self.assertEqual(client.wait(), 0)
+
+
 class PopUps(unittest.TestCase):
     def installation_page(self, idp, features="width=483,height=600"):
         return Page(blocks(
