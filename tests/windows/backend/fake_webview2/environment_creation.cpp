@@ -102,8 +102,11 @@ HRESULT create_environment(BOOL always_true, int runtime_type, PCWSTR user_data_
   }
   auto held = std::make_shared<Held<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>>(
       handler, kKind);
-  post_later([held, outcome = play.environment, controller = play.controller] {
-    if (outcome.kind == Outcome::Kind::fail) {
+  static int creations = 0;
+  const bool fails =
+      play.environment.kind == Outcome::Kind::fail && (!play.environment.once || ++creations == 1);
+  post_later([held, fails, outcome = play.environment, controller = play.controller] {
+    if (fails) {
       held->get()->Invoke(outcome.error, nullptr);
     } else {
       const auto environment = make<Environment>(controller);
