@@ -1117,6 +1117,8 @@ class RuntimeFoundAgain(ClientTest):
                 run = self.machine.run(steps=[wait, crash(0), CLOSE], runtime={},
                                        environment=environment, drive=update, timeout=120)
                 self.assertEqual((run.code, run.stderr), (0, ""))
+                # The double fails a creation from a removed version folder, as the runtime does.
+                self.assertEqual(run.log.all("runtime_uninstalled"), [])
                 for record in run.log.all("exit"):
                     self.assertEqual((record["live_objects"], record["held_handlers"]), (0, 0))
                 self.assertEqual([r["module"].lower() for r in run.log.all("loaded")],
