@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/environment_retry.hpp"
+#include "core/engine/runtime_discovery.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.com_ptr.hpp"
@@ -17,6 +19,7 @@
 #include "webview2/webview2.message_pump.hpp"
 #include "webview2/webview2.popups.hpp"
 #include "webview2/webview2.runtime_call.hpp"
+#include "webview2/webview2.runtime_loader.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 #include "webview2/webview2.view_adapters.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
@@ -186,19 +189,45 @@ std::expected<void, Error> WebView2Engine::attach_web_view() {
   return add_page_script();
 }
 
+// Every creation looks for the runtime again: after an update the version folder found before
+// may be gone, and a new environment takes the newest (the SDK's IDL,
+// CreateCoreWebView2Controller: "If a WebView2 Runtime update happens, the version associated
+// with a WebView2 Environment may have been removed ... Creating a new WebView2 Environment
+// works since it uses the latest version."). A failed creation is tried once more, as
+// Microsoft's loader does, when try_environment_again says so.
 std::expected<void, Error> WebView2Engine::create_environment(const win32::EngineOptions& options) {
-  auto environment_options = ComPtr<EnvironmentOptions>::adopt(
-      new EnvironmentOptions(options.additional_browser_arguments, options.language));
-  auto state = std::make_shared<Completion<ICoreWebView2Environment>>();
-  auto handler = completion_handler<EnvironmentCompleted>(state);
-  if (auto started = start_environment_creation(options, environment_options.get(), handler.get());
-      !started)
-    return std::unexpected(started.error());
-  auto environment = await(state, "creating the WebView2 environment");
-  if (!environment)
-    return std::unexpected(environment.error());
-  environment_ = std::move(*environment);
-  return {};
+  const std::string step = "creating the WebView2 environment";
+  for (int attempt = 1;; ++attempt) {
+    auto state = std::make_shared<Completion<ICoreWebView2Environment>>();
+    bool started = false;
+    auto environment = [&]() -> std::expected<ComPtr<ICoreWebView2Environment>, Error> {
+      auto runtime = win32::find_runtime(win32::read_loader_settings());
+      if (!runtime)
+        return std::unexpected(runtime.error());
+      win32::EngineOptions now = options;
+      now.runtime_folder = win32::to_wide(runtime->folder).value_or(L"");
+      now.runtime_folder_given = !runtime->channel.has_value();
+      auto environment_options = ComPtr<EnvironmentOptions>::adopt(
+          new EnvironmentOptions(now.additional_browser_arguments, now.language));
+      auto handler = completion_handler<EnvironmentCompleted>(state);
+      if (auto begun = start_environment_creation(now, environment_options.get(), handler.get());
+          !begun)
+        return std::unexpected(begun.error());
+      started = true;
+      return await(state, step);
+    }();
+    if (environment) {
+      environment_ = std::move(*environment);
+      return {};
+    }
+    const EnvironmentFailure failure =
+        started && !state->done ? EnvironmentFailure::no_answer
+        : state->done && state->result == HRESULT_FROM_WIN32(ERROR_INVALID_STATE)
+            ? EnvironmentFailure::options_conflict
+            : EnvironmentFailure::other;
+    if (!try_environment_again(attempt, failure))
+      return std::unexpected(environment.error());
+  }
 }
 
 std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {

@@ -125,7 +125,6 @@ std::string executable_path() {
 
 LoaderSettings read_loader_settings(std::optional<std::string> app_id,
                                     std::string_view executable) {
-  const std::string value_name = loader_policy_value_name(app_id, executable);
   LoaderSettings settings;
   for (const LoaderSetting setting : kLoaderSettings) {
     SettingSources sources;
@@ -134,8 +133,10 @@ LoaderSettings read_loader_settings(std::optional<std::string> app_id,
     }
     if (!sources.environment || sources.environment->empty()) {
       const std::wstring key = wide(loader_policy_key(setting));
-      sources.machine_policy = read_registry_text(HKEY_LOCAL_MACHINE, key, wide(value_name));
-      sources.user_policy = read_registry_text(HKEY_CURRENT_USER, key, wide(value_name));
+      for (const std::string& name : loader_policy_value_names(setting, app_id, executable)) {
+        sources.machine_policy.push_back(read_registry_text(HKEY_LOCAL_MACHINE, key, wide(name)));
+        sources.user_policy.push_back(read_registry_text(HKEY_CURRENT_USER, key, wide(name)));
+      }
     }
     set_loader_setting(settings, setting, resolve_loader_setting(sources));
   }

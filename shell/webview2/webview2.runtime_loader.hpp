@@ -16,7 +16,8 @@ namespace shell::win32 {
 std::string executable_path();
 
 // Each setting from its environment variable, else the machine's policy, else the user's. The
-// policies' value name is `app_id` unless it is missing or empty, else the name of `executable`.
+// policies' values are looked up under `app_id` (unless it is missing or empty), the file name
+// of `executable` and "*", in that order (see loader_policy_value_names).
 LoaderSettings read_loader_settings(std::optional<std::string> app_id, std::string_view executable);
 // As above for this process: its application user model ID and its executable.
 LoaderSettings read_loader_settings();

@@ -62,7 +62,8 @@ using MakeHostWindow = std::function<std::expected<std::unique_ptr<HostWindow>, 
 
 // How the engine's environment is created.
 struct EngineOptions {
-  // The runtime our loader found (its version folder), from which the engine is started.
+  // The runtime our loader found when the process started (its version folder). Each creation
+  // of the engine's environment looks for the runtime again and starts the one it finds then.
   std::wstring runtime_folder;
   // Whether that folder was given by the browser executable folder setting (a fixed-version
   // runtime) rather than found among the installed release channels.

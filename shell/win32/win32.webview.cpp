@@ -58,10 +58,14 @@ std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& con
   EngineOptions options;
   options.runtime_folder = runtime.folder;
   options.runtime_folder_given = runtime.folder_given;
-  // The loader's own user data folder setting, where one is given, replaces ours.
-  options.user_data_folder = wide(
-      effective_user_data_folder(read_loader_settings(), from_wide(*data_folder).value_or("")));
-  options.additional_browser_arguments = wide(compose_browser_arguments({}));
+  // The loader's own settings, read once, so that a web view made again after the runtime ended
+  // gets the same options: its user data folder, where one is given, replaces ours, and its
+  // additional browser arguments come after ours.
+  const LoaderSettings loader = read_loader_settings();
+  options.user_data_folder =
+      wide(effective_user_data_folder(loader, from_wide(*data_folder).value_or("")));
+  options.additional_browser_arguments = wide(
+      append_loader_arguments(compose_browser_arguments({}), loader.additional_browser_arguments));
   if (auto language = user_ui_locale_name()) {
     options.language = wide(*language);
   }

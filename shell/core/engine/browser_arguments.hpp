@@ -24,4 +24,11 @@ struct BrowserArgumentOptions {
 
 std::string compose_browser_arguments(const BrowserArgumentOptions& options);
 
+// The arguments an environment is created with: the composed ones, followed by the loader's
+// additional browser arguments setting (its environment variable or policy) where one is set.
+// The setting is appended, never put in their place; of a switch given twice the runtime uses
+// the last, and --enable-features/--disable-features lists are merged.
+std::string append_loader_arguments(std::string_view composed,
+                                    const std::optional<std::string>& setting);
+
 }  // namespace shell

@@ -65,6 +65,8 @@ std::string_view loader_setting_variable(LoaderSetting setting) {
       return "WEBVIEW2_CHANNEL_SEARCH_KIND";
     case LoaderSetting::release_channel_preference:
       return "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE";
+    case LoaderSetting::additional_browser_arguments:
+      return "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS";
   }
   return {};
 }
@@ -81,6 +83,8 @@ std::string_view loader_setting_policy(LoaderSetting setting) {
       return "ChannelSearchKind";
     case LoaderSetting::release_channel_preference:
       return "ReleaseChannelPreference";
+    case LoaderSetting::additional_browser_arguments:
+      return "AdditionalBrowserArguments";
   }
   return {};
 }
@@ -90,18 +94,40 @@ std::string loader_policy_key(LoaderSetting setting) {
          std::string(loader_setting_policy(setting));
 }
 
-std::string loader_policy_value_name(std::optional<std::string_view> app_user_model_id,
-                                     std::string_view executable_path) {
+// The SDK's IDL, CreateCoreWebView2EnvironmentWithOptions: "`AppId` is first set to the
+// Application User Model ID of the process, then if no corresponding registry key, the `AppId`
+// is set to the compiled code name of the process, or if that is not a registry key then `*`. A
+// registry setting with `*` as the value name will apply to all WebView2 apps, and cannot be used
+// for the `userDataFolder` option."
+std::vector<std::string> loader_policy_value_names(
+    LoaderSetting setting, std::optional<std::string_view> app_user_model_id,
+    std::string_view executable_path) {
+  std::vector<std::string> names;
   if (app_user_model_id && !app_user_model_id->empty()) {
-    return std::string(*app_user_model_id);
+    names.emplace_back(*app_user_model_id);
   }
-  return std::string(windows_path_file_name(executable_path));
+  const std::string_view file_name = windows_path_file_name(executable_path);
+  if (!file_name.empty()) {
+    names.emplace_back(file_name);
+  }
+  if (setting != LoaderSetting::user_data_folder) {
+    names.emplace_back("*");
+  }
+  return names;
 }
 
+// The same comment: "If none of those environment variables exist, then the registry is examined
+// next." and "First verify with Root as `HKLM` and then `HKCU`." Within a hive the value names
+// are tried in their order.
 std::optional<std::string> resolve_loader_setting(const SettingSources& sources) {
-  for (const auto* source : {&sources.environment, &sources.machine_policy, &sources.user_policy}) {
-    if (is_set(*source)) {
-      return *source;
+  if (is_set(sources.environment)) {
+    return sources.environment;
+  }
+  for (const auto* hive : {&sources.machine_policy, &sources.user_policy}) {
+    for (const std::optional<std::string>& value : *hive) {
+      if (is_set(value)) {
+        return value;
+      }
     }
   }
   return std::nullopt;
@@ -124,6 +150,9 @@ void set_loader_setting(LoaderSettings& settings, LoaderSetting which,
       break;
     case LoaderSetting::release_channel_preference:
       settings.release_channel_preference = std::move(value);
+      break;
+    case LoaderSetting::additional_browser_arguments:
+      settings.additional_browser_arguments = std::move(value);
       break;
   }
 }
@@ -203,11 +232,14 @@ std::string channel_version_folder(ReleaseChannel channel, std::string_view root
   return join_windows_path(folder, to_string(version));
 }
 
+// The same comment: with no browser executable folder "the API tries to find a compatible version
+// of the WebView2 Runtime that is installed on the user machine (first at the machine level, and
+// then per user) using the selected channel preference."
 std::optional<FoundRuntime> pick_installed_runtime(std::span<const ReleaseChannel> order,
                                                    std::span<const ChannelProbe> probes) {
   static constexpr std::array<std::string_view, 4> kSuffix = {"", " beta", " dev", " canary"};
   for (const ReleaseChannel channel : order) {
-    for (const InstallScope scope : {InstallScope::per_user, InstallScope::per_machine}) {
+    for (const InstallScope scope : {InstallScope::per_machine, InstallScope::per_user}) {
       for (const ChannelProbe& probe : probes) {
         if (probe.channel != channel || probe.scope != scope || !probe.files_present ||
             !probe.recorded_version) {

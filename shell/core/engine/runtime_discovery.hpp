@@ -1,7 +1,9 @@
 // How an installed WebView2 runtime is found: the loader's own settings (environment variable
 // first, then the machine's policy, then the user's), the order of the release channels, where
 // each channel is installed and which installation wins. The registry and the file system are
-// read by the Windows backend; every decision about what was read is made here.
+// read by the Windows backend; every decision about what was read is made here. The rules are
+// those of the comment on CreateCoreWebView2EnvironmentWithOptions in the WebView2 SDK's IDL;
+// the passage each rests on is quoted beside it in runtime_discovery.cpp.
 #pragma once
 
 #include <array>
@@ -20,17 +22,19 @@ namespace shell {
 
 // The loader's settings, each named by its environment variable and its policy.
 enum class LoaderSetting {
-  browser_executable_folder,   // WEBVIEW2_BROWSER_EXECUTABLE_FOLDER, BrowserExecutableFolder
-  user_data_folder,            // WEBVIEW2_USER_DATA_FOLDER, UserDataFolder
-  release_channels,            // WEBVIEW2_RELEASE_CHANNELS, ReleaseChannels
-  channel_search_kind,         // WEBVIEW2_CHANNEL_SEARCH_KIND, ChannelSearchKind
-  release_channel_preference,  // WEBVIEW2_RELEASE_CHANNEL_PREFERENCE, ReleaseChannelPreference
+  browser_executable_folder,     // WEBVIEW2_BROWSER_EXECUTABLE_FOLDER, BrowserExecutableFolder
+  user_data_folder,              // WEBVIEW2_USER_DATA_FOLDER, UserDataFolder
+  release_channels,              // WEBVIEW2_RELEASE_CHANNELS, ReleaseChannels
+  channel_search_kind,           // WEBVIEW2_CHANNEL_SEARCH_KIND, ChannelSearchKind
+  release_channel_preference,    // WEBVIEW2_RELEASE_CHANNEL_PREFERENCE, ReleaseChannelPreference
+  additional_browser_arguments,  // WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS,
+                                 // AdditionalBrowserArguments
 };
 
-inline constexpr std::array<LoaderSetting, 5> kLoaderSettings = {
-    LoaderSetting::browser_executable_folder, LoaderSetting::user_data_folder,
-    LoaderSetting::release_channels, LoaderSetting::channel_search_kind,
-    LoaderSetting::release_channel_preference};
+inline constexpr std::array<LoaderSetting, 6> kLoaderSettings = {
+    LoaderSetting::browser_executable_folder,  LoaderSetting::user_data_folder,
+    LoaderSetting::release_channels,           LoaderSetting::channel_search_kind,
+    LoaderSetting::release_channel_preference, LoaderSetting::additional_browser_arguments};
 
 std::string_view loader_setting_variable(LoaderSetting setting);
 std::string_view loader_setting_policy(LoaderSetting setting);
@@ -38,18 +42,24 @@ std::string_view loader_setting_policy(LoaderSetting setting);
 // The key below HKLM or HKCU that holds the policy's values, one per application.
 std::string loader_policy_key(LoaderSetting setting);
 
-// The policy value's name: the application user model ID when the process has one, else the
-// file name of the executable.
-std::string loader_policy_value_name(std::optional<std::string_view> app_user_model_id,
-                                     std::string_view executable_path);
+// The value names a policy is looked up under, in order: the application user model ID when the
+// process has one, then the file name of the executable, then "*" (every WebView2 application),
+// which the user data folder policy never uses.
+std::vector<std::string> loader_policy_value_names(
+    LoaderSetting setting, std::optional<std::string_view> app_user_model_id,
+    std::string_view executable_path);
 
-// Where one setting was found. Empty texts count as not set.
+// Where one setting was found: the environment variable, and the policy's values in the
+// machine's and the user's hive, one for each of loader_policy_value_names, in that order.
+// Empty texts count as not set.
 struct SettingSources {
   std::optional<std::string> environment;
-  std::optional<std::string> machine_policy;
-  std::optional<std::string> user_policy;
+  std::vector<std::optional<std::string>> machine_policy;
+  std::vector<std::optional<std::string>> user_policy;
 };
 
+// The variable; else the machine's policy under the first value name that has a value; else the
+// user's the same way.
 std::optional<std::string> resolve_loader_setting(const SettingSources& sources);
 
 struct LoaderSettings {
@@ -58,6 +68,7 @@ struct LoaderSettings {
   std::optional<std::string> release_channels;
   std::optional<std::string> channel_search_kind;
   std::optional<std::string> release_channel_preference;
+  std::optional<std::string> additional_browser_arguments;
 
   friend bool operator==(const LoaderSettings&, const LoaderSettings&) = default;
 };
@@ -126,8 +137,8 @@ struct FoundRuntime {
   friend bool operator==(const FoundRuntime&, const FoundRuntime&) = default;
 };
 
-// The first usable installation in channel order, for each channel the user's before the
-// machine's. A recorded version that does not parse or is 0.0.0.0 means not installed.
+// The first usable installation in channel order, for each channel the machine's before the
+// user's. A recorded version that does not parse or is 0.0.0.0 means not installed.
 std::optional<FoundRuntime> pick_installed_runtime(std::span<const ReleaseChannel> order,
                                                    std::span<const ChannelProbe> probes);
 

@@ -33,4 +33,30 @@ TEST(BrowserArguments, ComposedExactly) {
   }
 }
 
+TEST(BrowserArguments, TheLoaderSettingIsAppended) {
+  constexpr std::string_view composed =
+      "--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "
+      "--autoplay-policy=no-user-gesture-required";
+  struct Case {
+    const char* name;
+    std::string_view composed;
+    std::optional<std::string> setting;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no setting", composed, std::nullopt, std::string(composed)},
+      {"an empty setting counts as none", composed, "", std::string(composed)},
+      {"after ours, a space between", composed, "--remote-debugging-port=9222",
+       std::string(composed) + " --remote-debugging-port=9222"},
+      {"a switch of ours given again stays in both places", composed,
+       "--autoplay-policy=user-gesture-required --lang=de",
+       std::string(composed) + " --autoplay-policy=user-gesture-required --lang=de"},
+      {"nothing of ours", "", "--lang=de", "--lang=de"},
+      {"neither", "", std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shell::append_loader_arguments(c.composed, c.setting), c.expected) << c.name;
+  }
+}
+
 }  // namespace

@@ -24,6 +24,8 @@ TEST(LoaderSettingNames, EnvironmentVariablesPoliciesAndKeys) {
        "Software\\Policies\\Microsoft\\Edge\\WebView2\\ChannelSearchKind"},
       {LoaderSetting::release_channel_preference, "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE",
        "Software\\Policies\\Microsoft\\Edge\\WebView2\\ReleaseChannelPreference"},
+      {LoaderSetting::additional_browser_arguments, "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS",
+       "Software\\Policies\\Microsoft\\Edge\\WebView2\\AdditionalBrowserArguments"},
   };
   ASSERT_EQ(std::size(cases), kLoaderSettings.size());
   for (std::size_t i = 0; i < kLoaderSettings.size(); ++i) {
@@ -33,17 +35,37 @@ TEST(LoaderSettingNames, EnvironmentVariablesPoliciesAndKeys) {
   }
 }
 
-TEST(LoaderPolicyValueName, ApplicationModelIdElseExecutableFileName) {
-  EXPECT_EQ(loader_policy_value_name(std::nullopt, "C:\\Apps\\qiro-ops-desktop.exe"),
-            "qiro-ops-desktop.exe");
-  EXPECT_EQ(loader_policy_value_name("", "C:\\Apps\\qiro-ops-desktop.exe"), "qiro-ops-desktop.exe");
-  EXPECT_EQ(loader_policy_value_name("De.Qiro.Ops", "C:\\Apps\\qiro-ops-desktop.exe"),
-            "De.Qiro.Ops");
-  EXPECT_EQ(loader_policy_value_name(std::nullopt, "C:/x/y/app.exe"), "app.exe");
-  EXPECT_EQ(loader_policy_value_name(std::nullopt, "app.exe"), "app.exe");
+TEST(LoaderPolicyValueNames, ApplicationModelIdThenExecutableThenEveryApplication) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    LoaderSetting setting;
+    std::optional<std::string_view> app_id;
+    const char* executable;
+    Names expected;
+  };
+  const Case cases[] = {
+      {"no model ID", LoaderSetting::release_channels, std::nullopt,
+       "C:\\Apps\\qiro-ops-desktop.exe", Names{"qiro-ops-desktop.exe", "*"}},
+      {"an empty model ID counts as none", LoaderSetting::browser_executable_folder, "",
+       "C:\\Apps\\qiro-ops-desktop.exe", Names{"qiro-ops-desktop.exe", "*"}},
+      {"the model ID first", LoaderSetting::additional_browser_arguments, "De.Qiro.Ops",
+       "C:\\Apps\\qiro-ops-desktop.exe", Names{"De.Qiro.Ops", "qiro-ops-desktop.exe", "*"}},
+      {"forward slashes", LoaderSetting::channel_search_kind, std::nullopt, "C:/x/y/app.exe",
+       Names{"app.exe", "*"}},
+      {"a bare file name", LoaderSetting::release_channel_preference, std::nullopt, "app.exe",
+       Names{"app.exe", "*"}},
+      {"no executable path", LoaderSetting::release_channels, std::nullopt, "", Names{"*"}},
+      {"no * for the user data folder", LoaderSetting::user_data_folder, "De.Qiro.Ops",
+       "C:\\Apps\\qiro-ops-desktop.exe", Names{"De.Qiro.Ops", "qiro-ops-desktop.exe"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(loader_policy_value_names(c.setting, c.app_id, c.executable), c.expected) << c.name;
+  }
 }
 
-TEST(ResolveLoaderSetting, EnvironmentThenMachineThenUser) {
+TEST(ResolveLoaderSetting, EnvironmentThenMachineThenUserEachByValueName) {
+  using Values = std::vector<std::optional<std::string>>;
   struct Case {
     const char* name;
     SettingSources sources;
@@ -51,12 +73,25 @@ TEST(ResolveLoaderSetting, EnvironmentThenMachineThenUser) {
   };
   const Case cases[] = {
       {"nothing set", {}, std::nullopt},
-      {"environment wins over both policies", {"env", "machine", "user"}, "env"},
-      {"machine policy before the user's", {std::nullopt, "machine", "user"}, "machine"},
-      {"user policy last", {std::nullopt, std::nullopt, "user"}, "user"},
-      {"an empty variable counts as not set", {"", "machine", "user"}, "machine"},
-      {"an empty machine value counts as not set", {std::nullopt, "", "user"}, "user"},
-      {"all empty", {"", "", ""}, std::nullopt},
+      {"environment wins over both policies", {"env", {"machine"}, {"user"}}, "env"},
+      {"machine policy before the user's", {std::nullopt, {"machine"}, {"user"}}, "machine"},
+      {"user policy last", {std::nullopt, {}, {"user"}}, "user"},
+      {"an empty variable counts as not set", {"", {"machine"}, {"user"}}, "machine"},
+      {"an empty machine value counts as not set", {std::nullopt, {""}, {"user"}}, "user"},
+      {"all empty", {"", {""}, {""}}, std::nullopt},
+      {"the first value name with a value",
+       {std::nullopt, Values{std::nullopt, "exe", "any"}, {}},
+       "exe"},
+      {"the model ID's value before the executable's",
+       {std::nullopt, Values{"model", "exe", "any"}, {}},
+       "model"},
+      {"the machine's * before the user's own value",
+       {std::nullopt, Values{std::nullopt, std::nullopt, "any"}, Values{"model", "exe", "*"}},
+       "any"},
+      {"the user's * when the machine has nothing",
+       {std::nullopt, Values{std::nullopt, std::nullopt, std::nullopt},
+        Values{std::nullopt, "", "any"}},
+       "any"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(resolve_loader_setting(c.sources), c.expected) << c.name;
@@ -161,9 +196,13 @@ TEST(PickInstalledRuntime, FirstUsableInstallationInChannelOrder) {
        all,
        {probe(stable, per_machine, "120.0.2210.91")},
        FoundRuntime{"folder-0-machine", "120.0.2210.91", stable}},
-      {"the user's installation before the machine's",
+      {"the machine's installation before the user's",
        all,
-       {probe(stable, per_machine, "120.0.2210.91"), probe(stable, per_user, "119.0.1.2")},
+       {probe(stable, per_user, "119.0.1.2"), probe(stable, per_machine, "120.0.2210.91")},
+       FoundRuntime{"folder-0-machine", "120.0.2210.91", stable}},
+      {"the user's installation when the machine's files are missing",
+       all,
+       {probe(stable, per_machine, "120.0.2210.91", false), probe(stable, per_user, "119.0.1.2")},
        FoundRuntime{"folder-0-user", "119.0.1.2", stable}},
       {"a more stable channel wins over a newer one",
        all,

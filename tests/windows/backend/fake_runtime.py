@@ -75,15 +75,16 @@ class FakeRuntime:
         """Installs the double as the machine's stable channel: its version folder below
         Program Files (x86) and the EdgeUpdate `pv` value (in the registry's 32-bit view, where
         the updater keeps it). Returns the version folder's Windows path."""
-        folder = self.lay_out(wh.drive_c(prefix) / "Program Files (x86)" / "Microsoft" /
-                              "EdgeWebView" / "Application" / version, export)
+        folder = self.lay_out(self.version_folder(prefix, version), export)
         key = f"HKLM\\Software\\Wow6432Node\\Microsoft\\EdgeUpdate\\Clients\\{STABLE_CHANNEL}"
-        # Output to a file, not a pipe: the prefix's service processes would hold a pipe open.
-        with open(os.devnull, "wb") as quiet:
-            subprocess.run(["wine", "reg", "add", key, "/v", "pv", "/t", "REG_SZ", "/d", version,
-                            "/f"], env=wh._wine_env(prefix), stdin=subprocess.DEVNULL,
-                           stdout=quiet, stderr=quiet, timeout=120, check=True)
+        wine_reg(prefix, "add", key, "/v", "pv", "/t", "REG_SZ", "/d", version, "/f")
         return prefix_windows_path(prefix, folder)
+
+    @staticmethod
+    def version_folder(prefix: pathlib.Path, version: str) -> pathlib.Path:
+        """Where install_channel puts the files of `version`."""
+        return (wh.drive_c(prefix) / "Program Files (x86)" / "Microsoft" / "EdgeWebView" /
+                "Application" / version)
 
     @staticmethod
     def files(folder: pathlib.Path, environment: str = "ok", controller: str = "ok",
@@ -97,9 +98,24 @@ class FakeRuntime:
                 LOG_VARIABLE: windows_path(folder / LOG_NAME)}
 
 
+def wine_reg(prefix: pathlib.Path, *args: str, check: bool = True) -> None:
+    """Runs Wine's `reg` in the prefix."""
+    # Output to a file, not a pipe: the prefix's service processes would hold a pipe open.
+    with open(os.devnull, "wb") as quiet:
+        subprocess.run(["wine", "reg", *args], env=wh._wine_env(prefix),
+                       stdin=subprocess.DEVNULL, stdout=quiet, stderr=quiet, timeout=120,
+                       check=check)
+
+
+def policy_key(name: str) -> str:
+    """The key of the loader's policy `name` in the machine's hive."""
+    return f"HKLM\\Software\\Policies\\Microsoft\\Edge\\WebView2\\{name}"
+
+
 def write_play(path: pathlib.Path, environment: str = "ok", controller: str = "ok",
                steps: list[dict] | None = None, web_view_version: int | None = None) -> None:
-    """`environment` and `controller`: "ok", "never" or "fail:0x80004005"; `steps` as the
+    """`environment` and `controller`: "ok", "never" or "fail:0x80004005" (the environment also
+    "fail_once:0x80004005", its first creation failing); `steps` as the
     double's play loop reads them (fake_webview2/play_loop.cpp); `web_view_version`, if given,
     the newest ICoreWebView2_N the double answers (fake_webview2/play_file.hpp)."""
     play = {"environment": environment, "controller": controller, "steps": steps or []}

@@ -23,7 +23,8 @@ ICONS = pathlib.Path(__file__).resolve().parents[3] / "icons"
 VARIABLE = "QIRO_OPS_APP_URL"
 LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",
                     "WEBVIEW2_RELEASE_CHANNELS", "WEBVIEW2_CHANNEL_SEARCH_KIND",
-                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE"]
+                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE",
+                    "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS"]
 SETUP = "Failed to setup app: error encountered during setup hook: "
 RUNTIME_MISSING = SETUP + ("runtime error: Could not find the webview runtime, make sure it is "
                            "installed\n")

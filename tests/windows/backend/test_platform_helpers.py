@@ -23,7 +23,8 @@ CANARY = "{65C35B14-6C1D-4122-AC46-7148CC9D6497}"
 FOLDERS = {STABLE: "EdgeWebView", BETA: "Edge Beta", DEV: "Edge Dev", CANARY: "Edge SxS"}
 LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",
                     "WEBVIEW2_RELEASE_CHANNELS", "WEBVIEW2_CHANNEL_SEARCH_KIND",
-                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE"]
+                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE",
+                    "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS"]
 
 
 def without(names, env):
@@ -227,12 +228,14 @@ class FakeRuntimes:
             (version_folder / "EBWebView" / "x64" / "EmbeddedBrowserWebView.dll").write_bytes(
                 b"MZ")
 
-    def policy(self, hive, name, value, kind="REG_SZ"):
+    def policy(self, hive, name, value, kind="REG_SZ", value_name=None):
+        """A policy value named after the probe's executable, unless `value_name` is given."""
         root = {"HKLM": "HKEY_LOCAL_MACHINE", "HKCU": "HKEY_CURRENT_USER"}[hive]
         key = f"{root}\\Software\\Policies\\Microsoft\\Edge\\WebView2\\{name}"
         data = reg_string(value) if kind == "REG_SZ" else f"dword:{int(value):08x}"
-        self.lines += [f"[{key}]", f"{reg_string(PROBE.name)}={data}", ""]
-        self.keys.append(key)
+        self.lines += [f"[{key}]", f"{reg_string(value_name or PROBE.name)}={data}", ""]
+        if key not in self.keys:
+            self.keys.append(key)
 
     def apply(self, earlier_keys):
         """Removes the keys of the case before (in the same Wine start) and adds this one's."""
@@ -255,13 +258,14 @@ class RuntimeDiscovery(unittest.TestCase):
     def tearDownClass(cls):
         cls.clone.__exit__(None, None, None)
 
-    def run_case(self, setup, env=None):
+    def run_case(self, setup, env=None, app_id=None):
         fakes = FakeRuntimes(self.prefix)
         try:
             setup(fakes)
             fakes.apply(type(self).earlier_keys)
             type(self).earlier_keys = fakes.keys
-            code, lines = probe("runtime", env=env, prefix=self.prefix)
+            code, lines = probe("runtime", *([app_id] if app_id else []), env=env,
+                                prefix=self.prefix)
         finally:
             fakes.remove_folders()
         return code, facts(lines)
@@ -278,9 +282,13 @@ class RuntimeDiscovery(unittest.TestCase):
              lambda f: f.install(STABLE, "120.0.2210.91", files=False), {}, None),
             ("version 0.0.0.0 is not installed",
              lambda f: f.install(STABLE, "0.0.0.0"), {}, None),
-            ("the user's installation before the machine's",
-             lambda f: (f.install(STABLE, "120.0.2210.91"),
-                        f.install(STABLE, "119.0.2151.58", scope="user")), {},
+            ("the machine's installation before the user's",
+             lambda f: (f.install(STABLE, "119.0.2151.58", scope="user"),
+                        f.install(STABLE, "120.0.2210.91")), {},
+             ("120.0.2210.91", machine + "EdgeWebView\\Application\\120.0.2210.91")),
+            ("the user's installation when the machine's files are missing",
+             lambda f: (f.install(STABLE, "119.0.2151.58", scope="user"),
+                        f.install(STABLE, "120.0.2210.91", files=False)), {},
              ("119.0.2151.58", user + "EdgeWebView\\Application\\119.0.2151.58")),
             ("the most stable channel first",
              lambda f: (f.install(BETA, "121.0.2277.4", scope="user"),
@@ -315,6 +323,20 @@ class RuntimeDiscovery(unittest.TestCase):
              lambda f: (f.install(DEV, "122.0.2328.0"), f.install(BETA, "121.0.2277.4"),
                         f.policy("HKCU", "ReleaseChannels", "1")), {},
              ("121.0.2277.4 beta", machine + "Edge Beta\\Application\\121.0.2277.4")),
+            ("a policy for every application (*)",
+             lambda f: (f.install(DEV, "122.0.2328.0"), f.install(STABLE, "120.0.2210.91"),
+                        f.policy("HKLM", "ReleaseChannels", "2", value_name="*")), {},
+             ("122.0.2328.0 dev", machine + "Edge Dev\\Application\\122.0.2328.0")),
+            ("the executable's value before *",
+             lambda f: (f.install(DEV, "122.0.2328.0"), f.install(BETA, "121.0.2277.4"),
+                        f.policy("HKLM", "ReleaseChannels", "2", value_name="*"),
+                        f.policy("HKLM", "ReleaseChannels", "1")), {},
+             ("121.0.2277.4 beta", machine + "Edge Beta\\Application\\121.0.2277.4")),
+            ("the machine's * before the user's own value",
+             lambda f: (f.install(DEV, "122.0.2328.0"), f.install(BETA, "121.0.2277.4"),
+                        f.policy("HKLM", "ReleaseChannels", "2", value_name="*"),
+                        f.policy("HKCU", "ReleaseChannels", "1")), {},
+             ("122.0.2328.0 dev", machine + "Edge Dev\\Application\\122.0.2328.0")),
             ("a DWORD preference policy reverses when no search kind is set",
              lambda f: (f.install(BETA, "121.0.2277.4"), f.install(STABLE, "120.0.2210.91"),
                         f.policy("HKLM", "ReleaseChannelPreference", "1", "REG_DWORD")), {},
@@ -336,6 +358,58 @@ class RuntimeDiscovery(unittest.TestCase):
                     self.assertEqual(got["version"], [expected[0]])
                     self.assertEqual(got["folder"], [expected[1]])
                     self.assertEqual(got["query"], [expected[0]])
+
+    def test_policy_value_names_of_a_process_with_an_application_user_model_id(self):
+        app_id = "De.Qiro.Ops.Probe"
+        install = lambda f: (f.install(DEV, "122.0.2328.0"), f.install(BETA, "121.0.2277.4"),
+                             f.install(STABLE, "120.0.2210.91"))
+        cases = [
+            ("the model ID's value first",
+             lambda f: (install(f), f.policy("HKLM", "ReleaseChannels", "2", value_name=app_id),
+                        f.policy("HKLM", "ReleaseChannels", "1")),
+             "122.0.2328.0 dev"),
+            ("the executable's value when the model ID has none",
+             lambda f: (install(f), f.policy("HKLM", "ReleaseChannels", "1"),
+                        f.policy("HKLM", "ReleaseChannels", "2", value_name="*")),
+             "121.0.2277.4 beta"),
+            ("* when neither has one",
+             lambda f: (install(f), f.policy("HKCU", "ReleaseChannels", "2", value_name="*")),
+             "122.0.2328.0 dev"),
+        ]
+        for name, setup, version in cases:
+            with self.subTest(name):
+                code, got = self.run_case(setup, app_id=app_id)
+                self.assertEqual((code, got["version"]), (0, [version]), got)
+
+    def test_additional_browser_arguments_and_user_data_folder_policies(self):
+        install = lambda f: f.install(STABLE, "120.0.2210.91")
+        cases = [
+            # name, setup, variables, (additional browser arguments, user data folder)
+            ("the variable", install,
+             {"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS": "--remote-debugging-port=9222"},
+             ("=--remote-debugging-port=9222", "-")),
+            ("the policy for every application",
+             lambda f: (install(f), f.policy("HKLM", "AdditionalBrowserArguments", "--lang=de",
+                                             value_name="*")), {},
+             ("=--lang=de", "-")),
+            ("the variable before the policy",
+             lambda f: (install(f), f.policy("HKLM", "AdditionalBrowserArguments", "--lang=de")),
+             {"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS": "--lang=fr"}, ("=--lang=fr", "-")),
+            ("no * for the user data folder",
+             lambda f: (install(f), f.policy("HKLM", "UserDataFolder", "C:\\shared",
+                                             value_name="*")), {},
+             ("-", "-")),
+            ("the user data folder under the executable's name",
+             lambda f: (install(f), f.policy("HKCU", "UserDataFolder", "C:\\mine")), {},
+             ("-", "=C:\\mine")),
+        ]
+        for name, setup, env, (arguments, data_folder) in cases:
+            with self.subTest(name):
+                code, got = self.run_case(setup, env)
+                self.assertEqual(code, 0, got)
+                settings = dict(line.split(" ", 1) for line in got["setting"])
+                self.assertEqual((settings["additional_browser_arguments"],
+                                  settings["user_data_folder"]), (arguments, data_folder))
 
     def test_browser_executable_folder_wins_and_is_never_left_for_an_installed_one(self):
         fixed = pathlib.Path(tempfile.mkdtemp(prefix="qiro-fixed-runtime-"))

@@ -34,7 +34,8 @@ START_PAGE = (ROOT / "desktop-ui" / "index.html").read_bytes()
 VARIABLE = "QIRO_OPS_APP_URL"
 LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",
                     "WEBVIEW2_RELEASE_CHANNELS", "WEBVIEW2_CHANNEL_SEARCH_KIND",
-                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE"]
+                    "WEBVIEW2_RELEASE_CHANNEL_PREFERENCE",
+                    "WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS"]
 INSTALLATION = "https://ops.example.org/"
 LOCAL = "http://qiro.localhost"
 ARGUMENTS = ("--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "
@@ -194,6 +195,32 @@ class Options(ClientTest):
                                  [{"event": "create_controller", "parent_is_window": True,
                                    "parent_title": "QIRO ops"}])
                 self.assertEqual([r["url"] for r in run.log.all("navigate")], [url])
+
+
+    def test_the_loaders_browser_arguments_come_after_ours(self):
+        # The variable, else the policy (here the one for every application, "*"), is appended.
+        key = fr.policy_key("AdditionalBrowserArguments")
+        cases = [
+            ("the variable", {"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS": "--lang=fr"}, None,
+             ARGUMENTS + " --lang=fr"),
+            ("the policy for every application", {}, "--remote-debugging-port=9222",
+             ARGUMENTS + " --remote-debugging-port=9222"),
+            ("the variable before the policy",
+             {"WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS": "--lang=fr"}, "--lang=de",
+             ARGUMENTS + " --lang=fr"),
+        ]
+        for name, env, policy, expected in cases:
+            with self.subTest(name):
+                if policy:
+                    fr.wine_reg(self.machine.prefix, "add", key, "/v", "*", "/t", "REG_SZ",
+                                "/d", policy, "/f")
+                try:
+                    run = self.machine.run(env=env)
+                finally:
+                    fr.wine_reg(self.machine.prefix, "delete", key, "/f", check=False)
+                run.clean_exit(self)
+                self.assertEqual([r["AdditionalBrowserArguments"]
+                                  for r in run.log.all("create_environment")], [expected])
 
 
 # The runtime's value of each setting until it is changed.
@@ -1050,6 +1077,73 @@ class CrashRecovery(ClientTest):
         self.assertEqual({r["handlers"] for r in run.log.all("process_failed")}, {1})
         self.assertEqual((run.log.all("reload"), own_pages(run), navigations(run)),
                          ([], [], [INSTALLATION]))
+
+
+class RuntimeFoundAgain(ClientTest):
+    """Each creation of the environment looks for the runtime again, so a web view made after the
+    runtime's end starts the newest version when an update replaced the one found before; a
+    failed creation is tried once more."""
+
+    OLD = fr.STABLE_VERSION
+    NEW = "121.0.2277.83"
+
+    def install_old_only(self):
+        shutil.rmtree(RUNTIME.version_folder(self.machine.prefix, self.NEW), ignore_errors=True)
+        return RUNTIME.install_channel(self.machine.prefix, self.OLD)
+
+    def test_an_update_between_two_creations_is_found(self):
+        for environment in ("ok", "fail_once:0x80004005"):
+            with self.subTest(environment), tempfile.TemporaryDirectory() as signals:
+                old = self.install_old_only()
+                ready, go = pathlib.Path(signals, "waiting"), pathlib.Path(signals, "go")
+                new = []
+
+                def update(display):
+                    # Once the first web view is there: the new version is installed and the
+                    # old one's folder removed, as the updater does.
+                    for _ in range(1200):
+                        if ready.exists():
+                            break
+                        time.sleep(0.05)
+                    else:
+                        raise AssertionError("the double never reached the update")
+                    new.append(RUNTIME.install_channel(self.machine.prefix, self.NEW))
+                    shutil.rmtree(RUNTIME.version_folder(self.machine.prefix, self.OLD))
+                    go.touch()
+
+                wait = {"wait_for_file": fr.windows_path(go), "announce": fr.windows_path(ready)}
+                # Each copy of the double (one per version folder) plays the steps from the
+                # start: the new one waits no more and ends its browser process once again.
+                run = self.machine.run(steps=[wait, crash(0), CLOSE], runtime={},
+                                       environment=environment, drive=update, timeout=120)
+                self.assertEqual((run.code, run.stderr), (0, ""))
+                # The double fails a creation from a removed version folder, as the runtime does.
+                self.assertEqual(run.log.all("runtime_uninstalled"), [])
+                for record in run.log.all("exit"):
+                    self.assertEqual((record["live_objects"], record["held_handlers"]), (0, 0))
+                self.assertEqual([r["module"].lower() for r in run.log.all("loaded")],
+                                 [library_of(old).lower(), library_of(new[0]).lower()])
+                tries = 2 if environment != "ok" else 1
+                self.assertEqual(len(run.log.all("create_environment")), 2 * tries + 1)
+                self.assertEqual(navigations(run), [INSTALLATION] * 3)
+                self.assertEqual(run.windows_left, [])
+
+    def test_a_failed_creation_is_tried_once_more(self):
+        cases = [
+            # name, environment play, exit code, creations
+            ("fails once", "fail_once:0x80004005", 0, 2),
+            ("fails every time", "fail:0x80004005", 101, 2),
+            # HRESULT_FROM_WIN32(ERROR_INVALID_STATE): options that differ from those of a
+            # browser process on the same user data folder; a second try meets it again.
+            ("the options conflict", "fail:0x8007139F", 101, 1),
+        ]
+        for name, environment, code, creations in cases:
+            with self.subTest(name):
+                run = self.machine.run(environment=environment)
+                self.assertEqual(run.code, code, run.stderr)
+                run.all_given_back(self)
+                self.assertEqual(len(run.log.all("create_environment")), creations)
+                self.assertEqual(navigations(run), [INSTALLATION] if code == 0 else [])
 
 
 # What the failure page says for each status the tests play: (status, English headline,

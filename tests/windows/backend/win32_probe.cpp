@@ -135,8 +135,11 @@ int probe_dpi() {
   return 0;
 }
 
-int probe_runtime() {
-  const LoaderSettings settings = read_loader_settings();
+// An argument stands for the process's application user model ID (Wine's shell32 keeps none).
+int probe_runtime(const std::vector<std::wstring>& args) {
+  const LoaderSettings settings = args.empty()
+                                      ? read_loader_settings()
+                                      : read_loader_settings(utf8(args[0]), executable_path());
   auto show = [](const char* name, const std::optional<std::string>& value) {
     line(std::string("setting ") + name + " " + (value ? "=" + *value : "-"));
   };
@@ -145,6 +148,7 @@ int probe_runtime() {
   show("release_channels", settings.release_channels);
   show("channel_search_kind", settings.channel_search_kind);
   show("release_channel_preference", settings.release_channel_preference);
+  show("additional_browser_arguments", settings.additional_browser_arguments);
   const auto found = find_runtime(settings);
   if (!found) {
     return fail(found.error());
@@ -269,7 +273,7 @@ int main() {
     return 0;
   }
   if (command == L"runtime") {
-    return probe_runtime();
+    return probe_runtime(args);
   }
   if (command == L"dialog") {
     line(std::string("shown ") + (show_runtime_missing_dialog() ? "1" : "0"));

@@ -36,6 +36,20 @@ const wchar_t* or_null(const std::optional<std::wstring>& text) {
 
 bool play_loaded = false;
 
+// Whether this DLL's own file is gone, as when an update removed the version folder it was
+// loaded from.
+bool own_file_removed() {
+  HMODULE self = nullptr;
+  wchar_t path[MAX_PATH * 2] = {};
+  if (!GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          reinterpret_cast<LPCWSTR>(&own_file_removed), &self) ||
+      GetModuleFileNameW(self, path, MAX_PATH * 2) == 0) {
+    return false;
+  }
+  return GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES;
+}
+
 // The play file is read once, at the first call; an unreadable one fails that call.
 bool load_play_once() {
   if (play_loaded) {
@@ -102,8 +116,23 @@ HRESULT create_environment(BOOL always_true, int runtime_type, PCWSTR user_data_
   }
   auto held = std::make_shared<Held<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>>(
       handler, kKind);
-  post_later([held, outcome = play.environment, controller = play.controller] {
-    if (outcome.kind == Outcome::Kind::fail) {
+  // The SDK's IDL, CreateCoreWebView2EnvironmentWithOptions: "If the Webview depends upon an
+  // installed WebView2 Runtime version and it is uninstalled, any subsequent creation fails with
+  // `HRESULT_FROM_WIN32(ERROR_PRODUCT_UNINSTALLED)`."
+  const bool uninstalled = runtime_type == kRuntimeTypeInstalled && own_file_removed();
+  if (uninstalled) {
+    Record("runtime_uninstalled").write();
+  }
+  // A creation that fails once: the IDL asks for another try ("The app should retry
+  // `CreateCoreWebView2Controller` upon failure ... it is recommended that the app restarts
+  // from creating a new WebView2 Environment.").
+  static int creations = 0;
+  const bool fails =
+      play.environment.kind == Outcome::Kind::fail && (!play.environment.once || ++creations == 1);
+  post_later([held, fails, uninstalled, outcome = play.environment, controller = play.controller] {
+    if (uninstalled) {
+      held->get()->Invoke(HRESULT_FROM_WIN32(ERROR_PRODUCT_UNINSTALLED), nullptr);
+    } else if (fails) {
       held->get()->Invoke(outcome.error, nullptr);
     } else {
       const auto environment = make<Environment>(controller);

@@ -41,16 +41,19 @@ std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
   if (*value == "never") {
     return Outcome{Outcome::Kind::never, S_OK};
   }
-  if (value->starts_with("fail:0x") || value->starts_with("fail:0X")) {
+  const bool once = value->starts_with("fail_once:");
+  const std::string_view rest = std::string_view(*value).substr(once ? 10 : 5);
+  if ((once || value->starts_with("fail:")) && (rest.starts_with("0x") || rest.starts_with("0X"))) {
     std::uint32_t code = 0;
-    const char* first = value->data() + 7;
-    const char* last = value->data() + value->size();
+    const char* first = rest.data() + 2;
+    const char* last = rest.data() + rest.size();
     const auto [end, error] = std::from_chars(first, last, code, 16);
     if (error == std::errc() && end == last && first != last) {
-      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code)};
+      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code), once};
     }
   }
-  return std::unexpected("\"" + std::string(name) + "\" is not ok, never or fail:0x...: " + *value);
+  return std::unexpected("\"" + std::string(name) +
+                         "\" is not ok, never, fail:0x... or fail_once:0x...: " + *value);
 }
 
 const text::JsonValue* field(const text::JsonObject& object, std::string_view name) {

@@ -1,5 +1,5 @@
 // What the double is told to do, read from the JSON file named by QIRO_FAKE_WEBVIEW2_PLAY:
-//   {"environment": "ok" | "fail:0x80004005" | "never",
+//   {"environment": "ok" | "fail:0x80004005" | "fail_once:0x80004005" | "never",
 //    "controller": "ok" | "fail:0x8007000E" | "never",
 //    "web_view_version": 14 | 11 | 4,
 //    "steps": [ {...}, ... ]}
@@ -21,11 +21,13 @@
 namespace fake_webview2 {
 
 // How a creation ends: its completion handler gets the object, or an error and no object, or
-// is never called.
+// is never called. "fail_once" fails the first creation of the environment and lets the later
+// ones succeed (read for the environment only).
 struct Outcome {
   enum class Kind { ok, fail, never };
   Kind kind = Kind::ok;
   HRESULT error = S_OK;
+  bool once = false;
 };
 
 struct Play {

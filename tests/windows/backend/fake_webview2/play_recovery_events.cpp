@@ -19,14 +19,15 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 8> kSteps = {"process_failed",
+constexpr std::array<std::string_view, 9> kSteps = {"process_failed",
                                                     "navigation_completed",
                                                     "server_certificate_error",
                                                     "content_loading",
                                                     "permission_requested",
                                                     "accelerator_key",
                                                     "child_windows",
-                                                    "pause"};
+                                                    "pause",
+                                                    "wait_for_file"};
 
 // Far above the ids of navigations that started in the double.
 UINT64 fresh_navigation_id() {
@@ -334,6 +335,34 @@ bool pause(const text::JsonObject& step) {
          0;
 }
 
+// The file the step waits for; looked at again every 50 ms while the client's loop runs.
+std::wstring& awaited_file() {
+  static std::wstring* path = new std::wstring;
+  return *path;
+}
+
+void CALLBACK look_for_file(HWND, UINT, UINT_PTR id, DWORD) {
+  if (GetFileAttributesW(awaited_file().c_str()) == INVALID_FILE_ATTRIBUTES) {
+    return;
+  }
+  KillTimer(nullptr, id);
+  step_finished();
+}
+
+// The "announce" file, made first, tells the test that the double waits.
+bool wait_for_file(const text::JsonObject& step) {
+  awaited_file() = to_wide(string_field(step, "wait_for_file").value_or(""));
+  Record("waiting_for_file").text("path", awaited_file().c_str()).write();
+  if (const auto announce = string_field(step, "announce")) {
+    const HANDLE file = CreateFileW(to_wide(*announce).c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+    }
+  }
+  return SetTimer(nullptr, 0, 50, look_for_file) == 0;
+}
+
 }  // namespace
 
 bool is_recovery_event_step(std::string_view kind) {
@@ -351,6 +380,9 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
   }
   if (kind == "pause") {
     return pause(step);
+  }
+  if (kind == "wait_for_file") {
+    return wait_for_file(step);
   }
   if (kind == "process_failed") {
     return process_failed(view, step);

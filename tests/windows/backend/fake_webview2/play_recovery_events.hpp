@@ -19,6 +19,9 @@
 //    "shift", "alt"]}                                            -> accelerator_key_result
 //   {"child_windows": true}                                      -> child_window, one a window
 //   {"pause": MILLISECONDS}: the next step comes that much later; the client's timers run
+//   {"wait_for_file": PATH, "announce": PATH}                    -> waiting_for_file; makes the
+//       announce file, and the next step comes once the awaited one exists (the test does
+//       something meanwhile, then makes it)
 // Each record but child_window names the web view ("view"). A navigation without an "id" gets
 // one of its own, which no NavigationStarting had. The modifiers are held in the thread's
 // keyboard state while the key's handlers run, as the runtime's input has them.
