@@ -44,6 +44,8 @@ import sys
 import tempfile
 import time
 
+import url_opener
+
 READY_STAMP = ".qiro-prefix-ready"
 
 # Mono and Gecko are not installed: their set-up would ask with a dialog and nothing of ours
@@ -86,6 +88,8 @@ def _boot(prefix: pathlib.Path, timeout: float) -> None:
     if done.returncode != 0:
         raise HarnessError(f"wineboot -i failed with {done.returncode}: "
                            f"{done.stdout.decode(errors='replace')}")
+    # No hand-off of a link may reach the machine's own browser or mail program.
+    url_opener.refuse_handoffs(prefix, _wine_env(prefix))
     _wait_for_server(prefix, timeout)
     if not (prefix / "system.reg").is_file():
         raise HarnessError(f"wineboot left no registry in {prefix}")

@@ -24,6 +24,7 @@ import unittest
 
 import fake_runtime as fr
 import wine_harness as wh
+from url_opener import Opener
 from wine_clone import cloned_prefix
 
 CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
@@ -52,9 +53,11 @@ class Run:
     windows_left: list[str]  # the client's windows on the display after it ended
 
     def clean_exit(self, test: unittest.TestCase) -> None:
-        """Exit code 0, nothing on standard error, every object and handler given back, and
-        every page of the client's own let through by its navigation handlers."""
+        """Exit code 0, nothing on standard error, no rule of the runtime broken, every object
+        and handler given back, and every page of the client's own let through by its
+        navigation handlers."""
         test.assertEqual((self.code, self.stderr), (0, ""))
+        test.assertEqual(self.log.all("rule_broken"), [], "the client broke a rule of the runtime")
         self.all_given_back(test)
         test.assertEqual([r for r in self.log.all("navigate_to_string") if r["cancelled"]], [])
 
@@ -564,43 +567,31 @@ class HeapWarnings(ClientTest):
 
 
 
-class Opener:
-    """Stand-ins for the desktop's URL opener early on PATH: Wine's ShellExecuteW hands web
-    addresses to xdg-open and mail addresses to xdg-email (through winebrowser). Each records
-    its arguments, one call a line."""
-
-    def __init__(self):
-        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-opener-"))
-        self.record = self.folder / "opened.txt"
-        for name in ("xdg-open", "xdg-email"):
-            script = self.folder / name
-            script.write_text(f'#!/bin/sh\nprintf "{name} %s\\n" "$*" >> "{self.record}"\n')
-            script.chmod(0o755)
-
-    def env(self):
-        return {"PATH": f"{self.folder}:{os.environ['PATH']}"}
-
-    def opened(self, expected=0, timeout=30):
-        """The calls so far, once at least `expected` have come (the opener starts later)."""
-        wh.wait_for(lambda: len(self.lines()) >= expected, timeout)
-        return self.lines()
-
-    def lines(self):
-        return self.record.read_text().splitlines() if self.record.exists() else []
-
-    def close(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
 class OpenerTest(ClientTest):
-    """A machine and a URL opener of its own for all tests of a class."""
+    """A machine whose hand-offs of links reach recording stand-ins (url_opener.py), which
+    forget their calls before each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.opener = Opener()
+        try:
+            cls.opener.install(wh._wine_env(cls.machine.prefix))
+        except BaseException:
+            cls.opener.close()
+            super().tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.opener.close()
+        super().tearDownClass()
 
     def setUp(self):
-        self.opener = Opener()
-        self.addCleanup(self.opener.close)
+        self.opener.forget()
 
     def run_client(self, steps, **kwargs):
-        return self.machine.run(steps=steps, env=self.opener.env(), **kwargs)
+        return self.machine.run(steps=steps, **kwargs)
 
 
 def navigation(url, user=False, redirected=False, **more):

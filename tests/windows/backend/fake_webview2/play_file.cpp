@@ -32,27 +32,6 @@ std::expected<std::string, std::string> read_whole_file(const std::string& path)
   return bytes;
 }
 
-std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
-                                                 std::string_view name) {
-  const auto value = string_field(play, name);
-  if (!value || *value == "ok") {
-    return Outcome{};
-  }
-  if (*value == "never") {
-    return Outcome{Outcome::Kind::never, S_OK};
-  }
-  if (value->starts_with("fail:0x") || value->starts_with("fail:0X")) {
-    std::uint32_t code = 0;
-    const char* first = value->data() + 7;
-    const char* last = value->data() + value->size();
-    const auto [end, error] = std::from_chars(first, last, code, 16);
-    if (error == std::errc() && end == last && first != last) {
-      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code)};
-    }
-  }
-  return std::unexpected("\"" + std::string(name) + "\" is not ok, never or fail:0x...: " + *value);
-}
-
 const text::JsonValue* field(const text::JsonObject& object, std::string_view name) {
   const auto found = object.find(name);
   return found == object.end() ? nullptr : &found->second;
@@ -73,6 +52,27 @@ std::optional<std::int64_t> integer(const text::JsonValue& value) {
 }
 
 }  // namespace
+
+std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
+                                                 std::string_view name) {
+  const auto value = string_field(play, name);
+  if (!value || *value == "ok") {
+    return Outcome{};
+  }
+  if (*value == "never") {
+    return Outcome{Outcome::Kind::never, S_OK};
+  }
+  if (value->starts_with("fail:0x") || value->starts_with("fail:0X")) {
+    std::uint32_t code = 0;
+    const char* first = value->data() + 7;
+    const char* last = value->data() + value->size();
+    const auto [end, error] = std::from_chars(first, last, code, 16);
+    if (error == std::errc() && end == last && first != last) {
+      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code)};
+    }
+  }
+  return std::unexpected("\"" + std::string(name) + "\" is not ok, never or fail:0x...: " + *value);
+}
 
 std::expected<Play, std::string> read_play_file() {
   const auto path = variable(L"QIRO_FAKE_WEBVIEW2_PLAY");
