@@ -704,7 +704,7 @@ class NewWindows(OpenerTest):
             {"ours": True, "same_environment": True, "navigated_before": False,
              "owned_by_opener_window": True, "parent_title": "QIRO ops",
              "parent_client_width": 480, "parent_client_height": 640, "dev_tools": False,
-             "host_objects": False, "filters_before": 0, "scripts_before": 0})
+             "host_objects": False, "filters_before": 0, "scripts_before": 1})
         result = run.log.first("new_window_result")
         self.assertEqual({key: result[key] for key in [
             "handled", "deferred", "completed_on_caller_thread", "new_window_given",
@@ -724,6 +724,31 @@ class NewWindows(OpenerTest):
                          [("signin", 7)])
         self.assertEqual(run.log.first("window_close_requested")["handlers"], 1)
         self.assertEqual(len(run.log.all("controller_closed")), 2)
+
+    def test_the_pop_ups_page_script_is_confirmed_before_its_web_view_is_given(self):
+        # The runtime does not say whether the script's confirmation comes before or after the
+        # client's own work posted meanwhile: each order, and a confirmation that fails or
+        # never comes (the page then gets no window, and the hidden pop-up goes at once).
+        # (confirmation, pop-up given and shown)
+        cases = [("ok", True), ("behind", True), ("fail:0x80004005", False), ("never", False)]
+        for completion, opens in cases:
+            with self.subTest(completion):
+                steps = [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin",
+                                    script_completion=completion),
+                         {"count_windows": "QIRO ops"},
+                         CLOSE]
+                run = self.run_client(steps)
+                run.clean_exit(self)
+                result = run.log.first("new_window_result")
+                self.assertEqual((result["handled"], result["new_window_given"]), (True, opens))
+                self.assertEqual(run.log.first("windows")["count"], 2 if opens else 1)
+                if opens:
+                    self.assertEqual(run.log.first("new_window_given")["scripts_before"], 1)
+                    self.assertEqual(outcomes(run)[0], (SIGN_IN, False))
+                else:
+                    # The pop-up's controller is closed before the window's own.
+                    before_close = run.log.records[:run.log.index("step", kind="close")]
+                    self.assertIn("controller_closed", [r["event"] for r in before_close])
 
     def test_new_windows_that_are_no_pop_ups_of_the_client(self):
         # (request, opener call)
