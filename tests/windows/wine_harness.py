@@ -20,6 +20,10 @@ Typical use in a test:
 `xdotool`, `press`, `close_window` and `wait_for` drive and watch the program's windows on
 such a display.
 
+A prefix booted here hands links to no program of the machine: its `WineBrowser` key names a
+stand-in that only complains on standard error (url_opener.py); a test that follows hand-offs
+installs recording stand-ins of its own in its clone.
+
 A test that changes the prefix (registry values, fake installations) works on its own copy,
 `with wh.private_prefix(prefix) as mine:`, so tests running at once do not see each other.
 
