@@ -18,27 +18,31 @@ using StartingHandler = Callback<ICoreWebView2NavigationStartingEventHandler,
 
 }  // namespace
 
-void hand_over_if_sent_out(const backend::WebViewHooks& hooks, NavigationVerdict verdict,
-                           std::string_view url) {
+void hand_over_if_sent_out(const backend::WebViewHooks& hooks, UiQueue& queue,
+                           NavigationVerdict verdict, std::string_view url) {
   if (verdict != NavigationVerdict::open_in_browser && verdict != NavigationVerdict::hand_to_system)
     return;
   if (!hooks.handoff_address)
     return;
+  auto address = hooks.handoff_address(url);
+  if (!address)
+    return;
   // Nobody waits for the handler to start: a failure leaves the window as it is.
-  if (auto address = hooks.handoff_address(url))
-    static_cast<void>(win32::open_address(*address));
+  queue.post([address = std::move(*address)] { static_cast<void>(win32::open_address(address)); });
 }
 
 NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
-                                 SettledFirst settled_first)
+                                 UiQueue& queue, SettledFirst settled_first)
     : webview_(ComPtr<ICoreWebView2>::share(webview)),
       hooks_(hooks),
+      queue_(queue),
       settled_first_(std::move(settled_first)) {}
 
 std::expected<std::unique_ptr<NavigationGuard>, Error> NavigationGuard::start(
-    ICoreWebView2* webview, const backend::WebViewHooks& hooks, SettledFirst settled_first) {
+    ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+    SettledFirst settled_first) {
   std::unique_ptr<NavigationGuard> guard(
-      new NavigationGuard(webview, hooks, std::move(settled_first)));
+      new NavigationGuard(webview, hooks, queue, std::move(settled_first)));
   NavigationGuard* self = guard.get();
   auto handler = ComPtr<StartingHandler>::adopt(
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
@@ -78,7 +82,7 @@ HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* a
   if (verdict == NavigationVerdict::stay)
     return S_OK;
   args->put_Cancel(TRUE);
-  hand_over_if_sent_out(hooks_, verdict, url);
+  hand_over_if_sent_out(hooks_, queue_, verdict, url);
   return S_OK;
 }
 

@@ -15,14 +15,17 @@
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
 #include "webview2/webview2.subscription.hpp"
+#include "webview2/webview2.ui_queue.hpp"
 
 namespace shell::webview2 {
 
 // For the verdicts that send an address out of the client: hands the hook's form of `url` to
 // the system, which opens the browser or the scheme's handler. Nothing for other verdicts, or
-// when the address must not leave.
-void hand_over_if_sent_out(const backend::WebViewHooks& hooks, NavigationVerdict verdict,
-                           std::string_view url);
+// when the address must not leave. The hand-off runs later through `queue`: the system may
+// show UI or pump messages while it looks for the handler, which must not happen inside the
+// runtime's event handler that judged the address.
+void hand_over_if_sent_out(const backend::WebViewHooks& hooks, UiQueue& queue,
+                           NavigationVerdict verdict, std::string_view url);
 
 // Asked first about each navigation, in the same handler: true when it is settled already (the
 // client's own page loading, or one of its buttons, which it cancelled), so the policy does not
@@ -31,20 +34,22 @@ using SettledFirst = std::function<bool(ICoreWebView2NavigationStartingEventArgs
 
 class NavigationGuard {
  public:
-  // `hooks` must outlive the guard, and whatever `settled_first` uses too.
+  // `hooks` and `queue` must outlive the guard, and whatever `settled_first` uses too.
   static std::expected<std::unique_ptr<NavigationGuard>, Error> start(
-      ICoreWebView2* webview, const backend::WebViewHooks& hooks, SettledFirst settled_first);
+      ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+      SettledFirst settled_first);
   ~NavigationGuard();
   NavigationGuard(const NavigationGuard&) = delete;
   NavigationGuard& operator=(const NavigationGuard&) = delete;
 
  private:
-  NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
+  NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
                   SettledFirst settled_first);
   HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args);
 
   ComPtr<ICoreWebView2> webview_;
   const backend::WebViewHooks& hooks_;
+  UiQueue& queue_;
   SettledFirst settled_first_;
   Subscription starting_;
 };

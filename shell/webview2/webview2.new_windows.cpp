@@ -50,15 +50,17 @@ WindowFeatures read_features(ICoreWebView2NewWindowRequestedEventArgs* args) {
 }  // namespace
 
 NewWindowRouter::NewWindowRouter(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
-                                 OpenPopup open_popup)
+                                 UiQueue& queue, OpenPopup open_popup)
     : webview_(ComPtr<ICoreWebView2>::share(webview)),
       hooks_(hooks),
+      queue_(queue),
       open_popup_(std::move(open_popup)) {}
 
 std::expected<std::unique_ptr<NewWindowRouter>, Error> NewWindowRouter::start(
-    ICoreWebView2* webview, const backend::WebViewHooks& hooks, OpenPopup open_popup) {
+    ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+    OpenPopup open_popup) {
   std::unique_ptr<NewWindowRouter> router(
-      new NewWindowRouter(webview, hooks, std::move(open_popup)));
+      new NewWindowRouter(webview, hooks, queue, std::move(open_popup)));
   NewWindowRouter* self = router.get();
   auto handler = ComPtr<RequestedHandler>::adopt(
       new RequestedHandler([self](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
@@ -95,7 +97,7 @@ HRESULT NewWindowRouter::on_requested(ICoreWebView2NewWindowRequestedEventArgs* 
   // Handled without a new window: no window opens, and the page's window.open gets a window
   // that is closed at once.
   args->put_Handled(TRUE);
-  hand_over_if_sent_out(hooks_, verdict, url);
+  hand_over_if_sent_out(hooks_, queue_, verdict, url);
   return S_OK;
 }
 

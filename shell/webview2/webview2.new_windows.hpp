@@ -14,6 +14,7 @@
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
 #include "webview2/webview2.subscription.hpp"
+#include "webview2/webview2.ui_queue.hpp"
 
 namespace shell::webview2 {
 
@@ -24,19 +25,22 @@ using OpenPopup =
 
 class NewWindowRouter {
  public:
-  // `hooks` must outlive the router.
+  // `hooks` and `queue` must outlive the router.
   static std::expected<std::unique_ptr<NewWindowRouter>, Error> start(
-      ICoreWebView2* webview, const backend::WebViewHooks& hooks, OpenPopup open_popup);
+      ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+      OpenPopup open_popup);
   ~NewWindowRouter();
   NewWindowRouter(const NewWindowRouter&) = delete;
   NewWindowRouter& operator=(const NewWindowRouter&) = delete;
 
  private:
-  NewWindowRouter(ICoreWebView2* webview, const backend::WebViewHooks& hooks, OpenPopup open_popup);
+  NewWindowRouter(ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+                  OpenPopup open_popup);
   HRESULT on_requested(ICoreWebView2NewWindowRequestedEventArgs* args);
 
   ComPtr<ICoreWebView2> webview_;
   const backend::WebViewHooks& hooks_;
+  UiQueue& queue_;
   OpenPopup open_popup_;
   Subscription requested_;
 };

@@ -1,11 +1,13 @@
 #include "webview2/webview2.popups.hpp"
 
+#include <chrono>
 #include <utility>
 
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.subscription.hpp"
 #include "webview2/webview2.view_adapters.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
+#include "win32/win32.later.hpp"
 
 namespace shell::webview2 {
 namespace {
@@ -16,6 +18,11 @@ using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCo
 using CloseRequested =
     Callback<ICoreWebView2WindowCloseRequestedEventHandler,
              IID_ICoreWebView2WindowCloseRequestedEventHandler, ICoreWebView2*, IUnknown*>;
+
+// How long a pop-up waits for the runtime to confirm its page script, hidden, with the page's
+// window.open waiting too. The runtime confirms within moments; one that has not by then is
+// taken to never do so, and the page gets no window rather than a window that never shows.
+constexpr std::chrono::seconds kScriptWait{10};
 
 }  // namespace
 
@@ -75,7 +82,8 @@ class PopupWindows::Popup final : public win32::WindowContent {
   ComPtr<ICoreWebView2> webview;
   RecoveryMemory memory;  // before the adapters, which count in it
   std::unique_ptr<ViewAdapters> adapters;
-  Subscription close;  // the page's window.close()
+  Subscription close;        // the page's window.close()
+  win32::Later script_wait;  // gives up on a page script the runtime does not confirm
   ComPtr<ICoreWebView2NewWindowRequestedEventArgs> request;
   ComPtr<ICoreWebView2Deferral> deferral;
 };
@@ -140,21 +148,57 @@ void PopupWindows::controller_ready(const std::shared_ptr<Popup>& popup, HRESULT
     return;
   }
   popup->controller = ComPtr<ICoreWebView2Controller>::share(controller);
-  if (!set_up(popup))
+  if (!prepare(popup))
     give_up(*popup);
 }
 
-// The settings first (they count from the new window's first document), then the web view
-// goes to the runtime, then what must come after that: the adapters and the page script.
-bool PopupWindows::set_up(const std::shared_ptr<Popup>& popup) {
+// What the new web view needs before it goes to the runtime: the settings, which count from its
+// first document, and the page script, which must also be confirmed by the runtime first (or
+// the window's documents may run without it). The confirmation comes later, through the
+// message loop; until then the request's deferral holds the page's window.open, and a runtime
+// that does not confirm within the wait gets no window.
+bool PopupWindows::prepare(const std::shared_ptr<Popup>& popup) {
   Popup& place = *popup;
   if (FAILED(place.controller->get_CoreWebView2(place.webview.put())) || !place.webview)
     return false;
   if (!apply_settings(place.webview.get()))
     return false;
+  place.window->set_content(&place);
+  const std::weak_ptr<Popup> weak = popup;
+  if (!place.script_wait.start(kScriptWait, [weak] {
+        if (auto waiting = weak.lock())
+          waiting->owner->give_up(*waiting);
+      }))
+    return false;
+  return add_request_function(place.webview.get(),
+                              [weak](HRESULT result) {
+                                if (auto waiting = weak.lock())
+                                  waiting->owner->script_ready(waiting, result);
+                              })
+      .has_value();
+}
+
+void PopupWindows::script_ready(const std::shared_ptr<Popup>& popup, HRESULT result) {
+  // Given up on already: the wait ended first, or something else failed.
+  if (!popup->request)
+    return;
+  popup->script_wait.cancel();
+  if (FAILED(result) || !hand_over(popup)) {
+    give_up(*popup);
+    return;
+  }
+  // The new window's first navigation starts once the request is answered.
+  popup->answer_request();
+  popup->window->show();
+}
+
+// The web view goes to the runtime as the request's new window, then what must come after that
+// (the local origin's resource handler and filter among the adapters) and before the request
+// is answered, so that its first navigation finds them all.
+bool PopupWindows::hand_over(const std::shared_ptr<Popup>& popup) {
+  Popup& place = *popup;
   if (FAILED(place.request->put_NewWindow(place.webview.get())))
     return false;
-  place.window->set_content(&place);
   const std::weak_ptr<Popup> weak = popup;
   HWND window = place.window->handle();
   auto adapters = ViewAdapters::attach(
@@ -197,22 +241,7 @@ bool PopupWindows::set_up(const std::shared_ptr<Popup>& popup) {
   if (!close)
     return false;
   place.close = std::move(*close);
-  return add_request_function(place.webview.get(),
-                              [weak](HRESULT result) {
-                                if (auto waiting = weak.lock())
-                                  waiting->owner->script_ready(*waiting, result);
-                              })
-      .has_value();
-}
-
-void PopupWindows::script_ready(Popup& popup, HRESULT result) {
-  if (FAILED(result)) {
-    give_up(popup);
-    return;
-  }
-  // The new window's first navigation starts once the request is answered.
-  popup.answer_request();
-  popup.window->show();
+  return true;
 }
 
 // The request gets its answer now; the pop-up goes later, outside the runtime's handler that

@@ -34,7 +34,10 @@ class PopupWindows {
   PopupWindows& operator=(const PopupWindows&) = delete;
 
   // Opens a pop-up owned by `owner` for the request in `args`, under the request's deferral,
-  // which is completed once the new web view is in place (or no window opens after all).
+  // which is completed once the new web view is in place (or no window opens after all): its
+  // controller, settings and page script first, and once the runtime has confirmed the script,
+  // the new window given to the runtime and the adapters added. It shows once it has its
+  // web view.
   void open(HWND owner, ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& popup);
 
  private:
@@ -42,8 +45,9 @@ class PopupWindows {
 
   void controller_ready(const std::shared_ptr<Popup>& popup, HRESULT result,
                         ICoreWebView2Controller* controller);
-  bool set_up(const std::shared_ptr<Popup>& popup);
-  void script_ready(Popup& popup, HRESULT result);
+  bool prepare(const std::shared_ptr<Popup>& popup);
+  void script_ready(const std::shared_ptr<Popup>& popup, HRESULT result);
+  bool hand_over(const std::shared_ptr<Popup>& popup);
   void give_up(Popup& popup);
   void forget(Popup* popup);
 

@@ -30,13 +30,13 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   adapters->page_requests_ = std::move(*bridge);
   Recovery* recovery_first = adapters->recovery_.get();
   auto navigation = NavigationGuard::start(
-      webview, hooks, [recovery_first](ICoreWebView2NavigationStartingEventArgs* args) {
+      webview, hooks, queue, [recovery_first](ICoreWebView2NavigationStartingEventArgs* args) {
         return recovery_first->settle_navigation(args);
       });
   if (!navigation)
     return std::unexpected(navigation.error());
   adapters->navigation_ = std::move(*navigation);
-  auto new_windows = NewWindowRouter::start(webview, hooks, std::move(place.open_popup));
+  auto new_windows = NewWindowRouter::start(webview, hooks, queue, std::move(place.open_popup));
   if (!new_windows)
     return std::unexpected(new_windows.error());
   adapters->new_windows_ = std::move(*new_windows);

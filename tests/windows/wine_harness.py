@@ -20,6 +20,10 @@ Typical use in a test:
 `xdotool`, `press`, `close_window` and `wait_for` drive and watch the program's windows on
 such a display.
 
+A prefix booted here hands links to no program of the machine: its `WineBrowser` key names a
+stand-in that only complains on standard error (url_opener.py); a test that follows hand-offs
+installs recording stand-ins of its own in its clone.
+
 A test that changes the prefix (registry values, fake installations) works on its own copy,
 `with wh.private_prefix(prefix) as mine:`, so tests running at once do not see each other.
 
@@ -43,6 +47,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import url_opener
 
 READY_STAMP = ".qiro-prefix-ready"
 
@@ -86,6 +92,8 @@ def _boot(prefix: pathlib.Path, timeout: float) -> None:
     if done.returncode != 0:
         raise HarnessError(f"wineboot -i failed with {done.returncode}: "
                            f"{done.stdout.decode(errors='replace')}")
+    # No hand-off of a link may reach the machine's own browser or mail program.
+    url_opener.refuse_handoffs(prefix, _wine_env(prefix))
     _wait_for_server(prefix, timeout)
     if not (prefix / "system.reg").is_file():
         raise HarnessError(f"wineboot left no registry in {prefix}")

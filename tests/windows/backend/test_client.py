@@ -12,6 +12,7 @@ import unittest
 import zlib
 
 import wine_harness as wh
+from url_opener import Opener
 from wine_clone import cloned_prefix
 
 CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
@@ -133,19 +134,16 @@ class DefaultIcon(unittest.TestCase):
 
 class RuntimeMissing(unittest.TestCase):
     """No runtime in the prefix: the data folder is made, the dialog shows, its link reaches
-    the URL opener and leaves it open, OK ends the start with the runtime text and 101."""
+    the browser's stand-in and leaves it open, OK ends the start with the runtime text and 101."""
 
     def test_dialog_link_failure_text_and_data_folder(self):
-        opener_dir = pathlib.Path(tempfile.mkdtemp(prefix="qiro-opener-"))
-        opened = opener_dir / "opened.txt"
-        (opener_dir / "xdg-open").write_text(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{opened}"\n')
-        (opener_dir / "xdg-open").chmod(0o755)
+        opener = Opener()
         try:
-            with wh.Xvfb() as display, cloned_prefix([str(PROBE), "dpi"], display) as prefix:
+            with wh.Xvfb() as display, cloned_prefix([str(PROBE), "dpi"], display,
+                                                     opener.prepare()) as prefix:
                 data_folder = wh.local_app_data(prefix) / "de.qiro.ops"
                 self.assertFalse(data_folder.exists())
-                env = {"PATH": f"{opener_dir}:{os.environ['PATH']}",
-                       VARIABLE: "https://ops.example.com/"}
+                env = {VARIABLE: "https://ops.example.com/"}
                 client = wh.start(prefix, CLIENT, env=env, display=display,
                                   unset=LOADER_VARIABLES)
                 dialog = find_window(display, "^Error$")
@@ -155,8 +153,8 @@ class RuntimeMissing(unittest.TestCase):
                 self.assertTrue(wh.wait_for(lambda: link_position(display, dialog) is not None))
                 x, y = link_position(display, dialog)
                 wh.xdotool(display, "mousemove", "--window", dialog, str(x), str(y), "click", "1")
-                self.assertTrue(wh.wait_for(opened.exists), "the link did not reach xdg-open")
-                self.assertEqual(opened.read_text(), DOWNLOAD_PAGE + "\n")
+                self.assertEqual(opener.opened(1, timeout=60), ["xdg-open " + DOWNLOAD_PAGE],
+                                 "the link did not reach the browser's stand-in")
                 self.assertIsNone(client.poll(), "the dialog must stay open after the link")
                 # Then its close box.
                 wh.close_window(display, dialog)
@@ -168,7 +166,7 @@ class RuntimeMissing(unittest.TestCase):
                 self.assertTrue(data_folder.is_dir())
                 self.assertEqual(list(data_folder.iterdir()), [])
         finally:
-            shutil.rmtree(opener_dir, ignore_errors=True)
+            opener.close()
 
 
 class StandInEngine(unittest.TestCase):

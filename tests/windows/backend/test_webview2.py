@@ -24,6 +24,7 @@ import unittest
 
 import fake_runtime as fr
 import wine_harness as wh
+from url_opener import Opener
 from wine_clone import cloned_prefix
 
 CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
@@ -53,9 +54,11 @@ class Run:
     windows_left: list[str]  # the client's windows on the display after it ended
 
     def clean_exit(self, test: unittest.TestCase) -> None:
-        """Exit code 0, nothing on standard error, every object and handler given back, and
-        every page of the client's own let through by its navigation handlers."""
+        """Exit code 0, nothing on standard error, no rule of the runtime broken, every object
+        and handler given back, and every page of the client's own let through by its
+        navigation handlers."""
         test.assertEqual((self.code, self.stderr), (0, ""))
+        test.assertEqual(self.log.all("rule_broken"), [], "the client broke a rule of the runtime")
         self.all_given_back(test)
         test.assertEqual([r for r in self.log.all("navigate_to_string") if r["cancelled"]], [])
 
@@ -591,43 +594,31 @@ class HeapWarnings(ClientTest):
 
 
 
-class Opener:
-    """Stand-ins for the desktop's URL opener early on PATH: Wine's ShellExecuteW hands web
-    addresses to xdg-open and mail addresses to xdg-email (through winebrowser). Each records
-    its arguments, one call a line."""
-
-    def __init__(self):
-        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-opener-"))
-        self.record = self.folder / "opened.txt"
-        for name in ("xdg-open", "xdg-email"):
-            script = self.folder / name
-            script.write_text(f'#!/bin/sh\nprintf "{name} %s\\n" "$*" >> "{self.record}"\n')
-            script.chmod(0o755)
-
-    def env(self):
-        return {"PATH": f"{self.folder}:{os.environ['PATH']}"}
-
-    def opened(self, expected=0, timeout=30):
-        """The calls so far, once at least `expected` have come (the opener starts later)."""
-        wh.wait_for(lambda: len(self.lines()) >= expected, timeout)
-        return self.lines()
-
-    def lines(self):
-        return self.record.read_text().splitlines() if self.record.exists() else []
-
-    def close(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
 class OpenerTest(ClientTest):
-    """A machine and a URL opener of its own for all tests of a class."""
+    """A machine whose hand-offs of links reach recording stand-ins (url_opener.py), which
+    forget their calls before each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.opener = Opener()
+        try:
+            cls.opener.install(wh._wine_env(cls.machine.prefix))
+        except BaseException:
+            cls.opener.close()
+            super().tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.opener.close()
+        super().tearDownClass()
 
     def setUp(self):
-        self.opener = Opener()
-        self.addCleanup(self.opener.close)
+        self.opener.forget()
 
     def run_client(self, steps, **kwargs):
-        return self.machine.run(steps=steps, env=self.opener.env(), **kwargs)
+        return self.machine.run(steps=steps, **kwargs)
 
 
 def navigation(url, user=False, redirected=False, **more):
@@ -740,7 +731,7 @@ class NewWindows(OpenerTest):
             {"ours": True, "same_environment": True, "navigated_before": False,
              "owned_by_opener_window": True, "parent_title": "QIRO ops",
              "parent_client_width": 480, "parent_client_height": 640, "dev_tools": False,
-             "host_objects": False, "filters_before": 0, "scripts_before": 0})
+             "host_objects": False, "filters_before": 0, "scripts_before": 1})
         result = run.log.first("new_window_result")
         self.assertEqual({key: result[key] for key in [
             "handled", "deferred", "completed_on_caller_thread", "new_window_given",
@@ -760,6 +751,31 @@ class NewWindows(OpenerTest):
                          [("signin", 7)])
         self.assertEqual(run.log.first("window_close_requested")["handlers"], 1)
         self.assertEqual(len(run.log.all("controller_closed")), 2)
+
+    def test_the_pop_ups_page_script_is_confirmed_before_its_web_view_is_given(self):
+        # The runtime does not say whether the script's confirmation comes before or after the
+        # client's own work posted meanwhile: each order, and a confirmation that fails or
+        # never comes (the page then gets no window, and the hidden pop-up goes at once).
+        # (confirmation, pop-up given and shown)
+        cases = [("ok", True), ("behind", True), ("fail:0x80004005", False), ("never", False)]
+        for completion, opens in cases:
+            with self.subTest(completion):
+                steps = [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin",
+                                    script_completion=completion),
+                         {"count_windows": "QIRO ops"},
+                         CLOSE]
+                run = self.run_client(steps)
+                run.clean_exit(self)
+                result = run.log.first("new_window_result")
+                self.assertEqual((result["handled"], result["new_window_given"]), (True, opens))
+                self.assertEqual(run.log.first("windows")["count"], 2 if opens else 1)
+                if opens:
+                    self.assertEqual(run.log.first("new_window_given")["scripts_before"], 1)
+                    self.assertEqual(outcomes(run)[0], (SIGN_IN, False))
+                else:
+                    # The pop-up's controller is closed before the window's own.
+                    before_close = run.log.records[:run.log.index("step", kind="close")]
+                    self.assertIn("controller_closed", [r["event"] for r in before_close])
 
     def test_new_windows_that_are_no_pop_ups_of_the_client(self):
         # (request, opener call)

@@ -1,13 +1,28 @@
 #include "event_deferral.hpp"
 
+#include "broken_rule.hpp"
 #include "caller_thread.hpp"
 #include "json_lines_log.hpp"
 
 namespace fake_webview2 {
 
+namespace {
+
+// The IDL, ICoreWebView2Deferral::Complete: "Completes the associated deferred event. Complete
+// should only be run once for each deferral taken."
+constexpr std::string_view kOnce = "a deferral taken is completed once";
+
+}  // namespace
+
+DeferralState::~DeferralState() {
+  if (taken && !completed) {
+    rule_broken(kOnce).text("deferral", "never completed").write();
+  }
+}
+
 HRESULT EventDeferral::Complete() {
   if (state_->completed) {
-    Record("deferral_completed_twice").write();
+    rule_broken(kOnce).text("deferral", "completed twice").write();
     return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   }
   state_->completed = true;

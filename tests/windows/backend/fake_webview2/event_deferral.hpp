@@ -13,8 +13,14 @@ namespace fake_webview2 {
 
 using namespace shell::webview2;
 
-// What the args and their deferral share.
+// What the args and their deferral share. A deferral taken and never completed is told when
+// the last of them goes.
 struct DeferralState {
+  DeferralState() = default;
+  ~DeferralState();
+  DeferralState(const DeferralState&) = delete;
+  DeferralState& operator=(const DeferralState&) = delete;
+
   bool taken = false;
   bool completed = false;
   bool completed_on_caller_thread = false;

@@ -1,5 +1,6 @@
 #include "new_window.hpp"
 
+#include "broken_rule.hpp"
 #include "com_strings.hpp"
 #include "json_lines_log.hpp"
 #include "play_file.hpp"
@@ -130,6 +131,30 @@ HRESULT NewWindowRequestedEventArgs::put_NewWindow(ICoreWebView2* new_window) {
     return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   }
   new_window_ = Ref<WebView>(given);
+  // The IDL, put_NewWindow: the CoreWebView2 given "should not have been navigated
+  // previously"; "The methods which should affect the new web contents like
+  // AddScriptToExecuteOnDocumentCreated has to be called and completed before setting
+  // NewWindow. Other methods which should affect the new web contents like
+  // add_WebResourceRequested have to be called after setting NewWindow."
+  if (given->navigated()) {
+    rule_broken("a new window is not navigated before it has loaded")
+        .text("call", "put_NewWindow")
+        .write();
+  }
+  if (given->scripts_answered() < given->scripts_added()) {
+    rule_broken("a new window's scripts are added and completed before NewWindow")
+        .number("scripts_added", given->scripts_added())
+        .number("scripts_completed", given->scripts_answered())
+        .write();
+  }
+  if (given->filter_count() > 0 || !given->handlers("WebResourceRequested").empty()) {
+    rule_broken("a new window's resource handlers and filters come after NewWindow")
+        .number("filters", static_cast<std::int64_t>(given->filter_count()))
+        .number("handlers",
+                static_cast<std::int64_t>(given->handlers("WebResourceRequested").size()))
+        .write();
+  }
+  given->given_as_new_window();
   HWND parent = given->parent();
   BOOL devtools = TRUE;
   BOOL host_objects = TRUE;

@@ -32,6 +32,27 @@ std::expected<std::string, std::string> read_whole_file(const std::string& path)
   return bytes;
 }
 
+const text::JsonValue* field(const text::JsonObject& object, std::string_view name) {
+  const auto found = object.find(name);
+  return found == object.end() ? nullptr : &found->second;
+}
+
+std::optional<std::int64_t> integer(const text::JsonValue& value) {
+  const auto* number = std::get_if<text::JsonValue::Number>(&value.data);
+  if (number == nullptr) {
+    return std::nullopt;
+  }
+  std::int64_t result = 0;
+  const char* last = number->text.data() + number->text.size();
+  const auto [end, error] = std::from_chars(number->text.data(), last, result);
+  if (error != std::errc() || end != last) {
+    return std::nullopt;
+  }
+  return result;
+}
+
+}  // namespace
+
 std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
                                                  std::string_view name) {
   const auto value = string_field(play, name);
@@ -55,27 +76,6 @@ std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
   return std::unexpected("\"" + std::string(name) +
                          "\" is not ok, never, fail:0x... or fail_once:0x...: " + *value);
 }
-
-const text::JsonValue* field(const text::JsonObject& object, std::string_view name) {
-  const auto found = object.find(name);
-  return found == object.end() ? nullptr : &found->second;
-}
-
-std::optional<std::int64_t> integer(const text::JsonValue& value) {
-  const auto* number = std::get_if<text::JsonValue::Number>(&value.data);
-  if (number == nullptr) {
-    return std::nullopt;
-  }
-  std::int64_t result = 0;
-  const char* last = number->text.data() + number->text.size();
-  const auto [end, error] = std::from_chars(number->text.data(), last, result);
-  if (error != std::errc() || end != last) {
-    return std::nullopt;
-  }
-  return result;
-}
-
-}  // namespace
 
 std::expected<Play, std::string> read_play_file() {
   const auto path = variable(L"QIRO_FAKE_WEBVIEW2_PLAY");

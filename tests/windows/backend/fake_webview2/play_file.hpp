@@ -30,6 +30,15 @@ struct Outcome {
   bool once = false;
 };
 
+// How AddScriptToExecuteOnDocumentCreated answers on a web view: "ok" (its completion handler
+// gets S_OK before the double goes on), "behind" (S_OK too, but only after the client's own
+// work posted by then: the runtime does not say which comes first), "never", or
+// "fail:0x80004005" (the error and no id).
+struct ScriptCompletion {
+  Outcome outcome;
+  bool behind = false;
+};
+
 struct Play {
   Outcome environment;
   Outcome controller;
@@ -41,6 +50,11 @@ struct Play {
 };
 
 std::expected<Play, std::string> read_play_file();
+
+// The field `name` of `object` as an outcome: missing or "ok", "never", "fail:0x...", or
+// "fail_once:0x..." (the first such call fails, later ones succeed).
+std::expected<Outcome, std::string> read_outcome(const text::JsonObject& object,
+                                                 std::string_view name);
 
 // Fields of a step; nothing when the field is missing or of another type.
 std::optional<std::string> string_field(const text::JsonObject& step, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "caller_thread.hpp"
 #include "com_strings.hpp"
@@ -23,6 +24,7 @@ struct Player {
   const WebView* waiting_for_release = nullptr;
   std::size_t next = 0;
   int pending_scripts = 0;
+  ScriptCompletion next_script_completion;
 };
 
 // Never destroyed: the web view may go after the DLL's static destructors.
@@ -260,6 +262,14 @@ bool is_played_view(const WebView* view) {
 
 void wait_for_release(const WebView* view) {
   player().waiting_for_release = view;
+}
+
+void set_next_script_completion(ScriptCompletion completion) {
+  player().next_script_completion = completion;
+}
+
+ScriptCompletion take_next_script_completion() {
+  return std::exchange(player().next_script_completion, ScriptCompletion{});
 }
 
 void script_completion_posted() {

@@ -20,6 +20,11 @@ void web_view_gone(WebView* view);
 void script_completion_posted();
 void script_completion_ran();
 
+// How the next web view made answers its scripts: a new_window step's "script_completion",
+// for the web view the client makes for that window. Taken once; the default afterwards.
+void set_next_script_completion(ScriptCompletion completion);
+ScriptCompletion take_next_script_completion();
+
 // Ends a step that said it ends later by itself, and posts the next.
 void step_finished();
 

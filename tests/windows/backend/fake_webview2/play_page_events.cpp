@@ -12,6 +12,7 @@
 #include "new_window.hpp"
 #include "play_file.hpp"
 #include "play_loop.hpp"
+#include "running_handler.hpp"
 #include "view_registry.hpp"
 #include "web_view.hpp"
 
@@ -32,9 +33,12 @@ void navigation(WebView& view, const std::wstring& uri, bool user, bool redirect
                 std::optional<std::int64_t> id = std::nullopt) {
   const auto args = make<NavigationStartingEventArgs>(
       uri, user, redirected, id ? static_cast<UINT64>(*id) : next_navigation_id());
-  for (const auto& handler : view.handlers("NavigationStarting")) {
-    static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
-        ->Invoke(&view, args.get());
+  {
+    const InsideHandler inside("NavigationStarting");
+    for (const auto& handler : view.handlers("NavigationStarting")) {
+      static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
+          ->Invoke(&view, args.get());
+    }
   }
   if (!args->cancelled()) {
     view.commit(uri);
@@ -68,6 +72,8 @@ std::wstring file_url(const std::string& path) {
 
 void finish_new_window(const Ref<NewWindowRequestedEventArgs>& args, const std::wstring& uri,
                        const std::string& name) {
+  // A window the client did not make a web view for leaves nothing for the next one.
+  take_next_script_completion();
   WebView* given = args->new_window();
   Record("new_window_result")
       .text("url", to_utf8(uri))
@@ -95,15 +101,28 @@ bool new_window(WebView& view, const text::JsonObject& step) {
   const auto found = step.find("features");
   const Features features =
       read_features(found == step.end() ? nullptr : found->second.as_object());
+  // The web view the client makes for this window answers its scripts as the step says.
+  ScriptCompletion completion;
+  if (string_field(step, "script_completion") == "behind") {
+    completion.behind = true;
+  } else if (const auto outcome = read_outcome(step, "script_completion")) {
+    completion.outcome = *outcome;
+  } else {
+    Record("bad_step").text("error", outcome.error()).write();
+  }
+  set_next_script_completion(completion);
   const auto args =
       make<NewWindowRequestedEventArgs>(&view, uri, true_field(step, "user"), features);
   args->when_completed([args, uri, name] {
     finish_new_window(args, uri, name);
     step_finished();
   });
-  for (const auto& handler : view.handlers("NewWindowRequested")) {
-    static_cast<ICoreWebView2NewWindowRequestedEventHandler*>(handler.get())
-        ->Invoke(&view, args.get());
+  {
+    const InsideHandler inside("NewWindowRequested");
+    for (const auto& handler : view.handlers("NewWindowRequested")) {
+      static_cast<ICoreWebView2NewWindowRequestedEventHandler*>(handler.get())
+          ->Invoke(&view, args.get());
+    }
   }
   // A deferral completed inside the handler has posted the rest already.
   if (args->deferred()) {
@@ -122,6 +141,7 @@ void window_close_requested(const text::JsonObject& step) {
     return;
   }
   const auto handlers = target->handlers("WindowCloseRequested");
+  const InsideHandler inside("WindowCloseRequested");
   for (const auto& handler : handlers) {
     static_cast<ICoreWebView2WindowCloseRequestedEventHandler*>(handler.get())
         ->Invoke(target.get(), nullptr);
@@ -219,9 +239,12 @@ bool download(WebView& view, const text::JsonObject& step) {
     finish_download(args, operation, step);
     step_finished();
   });
-  for (const auto& handler : view.handlers("DownloadStarting")) {
-    static_cast<ICoreWebView2DownloadStartingEventHandler*>(handler.get())
-        ->Invoke(&view, args.get());
+  {
+    const InsideHandler inside("DownloadStarting");
+    for (const auto& handler : view.handlers("DownloadStarting")) {
+      static_cast<ICoreWebView2DownloadStartingEventHandler*>(handler.get())
+          ->Invoke(&view, args.get());
+    }
   }
   if (args->deferred()) {
     return false;
@@ -238,6 +261,7 @@ void context_menu(WebView& view, const text::JsonObject& step) {
   const auto args = make<ContextMenuRequestedEventArgs>(
       ContextMenuItemCollection::from_json(items != nullptr ? *items : text::JsonArray{}));
   const auto handlers = view.handlers("ContextMenuRequested");
+  const InsideHandler inside("ContextMenuRequested");
   for (const auto& handler : handlers) {
     static_cast<ICoreWebView2ContextMenuRequestedEventHandler*>(handler.get())
         ->Invoke(&view, args.get());

@@ -1,18 +1,33 @@
 #include "web_view.hpp"
 
+#include "broken_rule.hpp"
 #include "caller_thread.hpp"
 #include "com_strings.hpp"
 #include "environment.hpp"
 #include "json_lines_log.hpp"
 #include "navigation_starting.hpp"
 #include "play_loop.hpp"
+#include "running_handler.hpp"
 #include "view_registry.hpp"
 #include "web_message.hpp"
 
 namespace fake_webview2 {
 
+// The IDL, ICoreWebView2NewWindowRequestedEventArgs::put_NewWindow: the CoreWebView2 given
+// "should not have been navigated previously. Don't use methods that cause navigation or
+// interact with the DOM on this CoreWebView2 until the target content has loaded." Its target
+// content comes once the request is answered (its deferral completed).
+constexpr std::string_view kNotNavigated = "a new window is not navigated before it has loaded";
+// The same passage: "The methods which should affect the new web contents like
+// AddScriptToExecuteOnDocumentCreated has to be called and completed before setting NewWindow."
+constexpr std::string_view kScriptsFirst =
+    "a new window's scripts are added and completed before NewWindow";
+
 WebView::WebView(Environment* environment, HWND parent)
-    : parent_(parent), environment_(environment), settings_(make<Settings>()) {
+    : parent_(parent),
+      environment_(environment),
+      settings_(make<Settings>()),
+      script_completion_(take_next_script_completion()) {
   register_view(this);
 }
 
@@ -23,6 +38,7 @@ WebView::~WebView() {
 }
 
 void WebView::navigate_as_new_window(std::wstring uri) {
+  awaiting_new_contents_ = false;
   Record("new_window_navigated").text("url", to_utf8(uri)).write();
   source_ = std::move(uri);
   navigated_ = true;
@@ -31,6 +47,7 @@ void WebView::navigate_as_new_window(std::wstring uri) {
 void WebView::close() {
   closed_ = true;
   events_.release_all();
+  unanswered_scripts_.clear();
   for (const auto& frame : frames_) {
     frame->release_handlers();
   }
@@ -50,6 +67,9 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
     return E_INVALIDARG;
   }
   Record("navigate").text("url", uri).text("view", label_of(this)).write();
+  if (awaiting_new_contents_) {
+    rule_broken(kNotNavigated).text("call", "Navigate").write();
+  }
   source_ = uri;
   if (!navigated_) {
     navigated_ = true;
@@ -64,11 +84,17 @@ HRESULT WebView::NavigateToString(LPCWSTR html) {
   // are far from those of the navigations the double starts and of the play file's ends, as a
   // runtime's ids never repeat.
   static UINT64 last_id = 2'000'000'000;
+  if (awaiting_new_contents_) {
+    rule_broken(kNotNavigated).text("call", "NavigateToString").write();
+  }
   const auto args = make<NavigationStartingEventArgs>(L"data:text/html;charset=utf-8;base64,",
                                                       false, false, ++last_id);
-  for (const auto& handler : handlers("NavigationStarting")) {
-    static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
-        ->Invoke(this, args.get());
+  {
+    const InsideHandler inside("NavigationStarting");
+    for (const auto& handler : handlers("NavigationStarting")) {
+      static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
+          ->Invoke(this, args.get());
+    }
   }
   Record("navigate_to_string")
       .text("html", html)
@@ -148,20 +174,39 @@ HRESULT WebView::AddScriptToExecuteOnDocumentCreated(
     return E_INVALIDARG;
   }
   Record("add_script").text("script", script).write();
+  if (awaiting_new_contents_) {
+    rule_broken(kScriptsFirst).text("call", "AddScriptToExecuteOnDocumentCreated").write();
+  }
   const std::wstring id = L"script-" + std::to_wstring(++scripts_added_);
   if (handler == nullptr) {
+    ++scripts_answered_;
     return S_OK;
   }
-  // One-shot: the reference goes with the task once the handler has run.
-  auto held =
-      std::make_shared<Held<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>>(
-          handler, "AddScriptToExecuteOnDocumentCreatedCompleted");
-  script_completion_posted();
-  post_later([held, id] {
-    held->get()->Invoke(S_OK, id.c_str());
-    held->reset();
+  Held<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler> held(
+      handler, "AddScriptToExecuteOnDocumentCreatedCompleted");
+  const ScriptCompletion how = script_completion_;
+  if (how.outcome.kind == Outcome::Kind::never) {
+    unanswered_scripts_.push_back(std::move(held));
+    return S_OK;
+  }
+  // One-shot: the reference goes with the task once the handler has run. The completion counts
+  // as answered before the handler runs, which may give the web view away at once.
+  auto shared = std::make_shared<decltype(held)>(std::move(held));
+  const HRESULT result = how.outcome.kind == Outcome::Kind::fail ? how.outcome.error : S_OK;
+  auto answer = [shared, id, result, self = Ref<WebView>(this)] {
+    ++self->scripts_answered_;
+    if (!self->closed_) {
+      shared->get()->Invoke(result, SUCCEEDED(result) ? id.c_str() : nullptr);
+    }
+    shared->reset();
     script_completion_ran();
-  });
+  };
+  script_completion_posted();
+  if (how.behind) {
+    post_later([answer] { post_later(answer); });
+  } else {
+    post_later(answer);
+  }
   return S_OK;
 }
 

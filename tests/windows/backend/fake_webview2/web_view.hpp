@@ -11,6 +11,7 @@
 #include "com_object.hpp"
 #include "event_handlers.hpp"
 #include "frame.hpp"
+#include "play_file.hpp"
 #include "resource_filter.hpp"
 #include "resource_request.hpp"
 #include "settings.hpp"
@@ -224,9 +225,14 @@ class WebView final : public ComObject<WebView, ICoreWebView2_14> {
   bool navigated() const { return navigated_; }
   std::size_t filter_count() const { return filters_.size(); }
   int scripts_added() const { return scripts_added_; }
+  // Scripts whose completion handler has been called (or that were added without one).
+  int scripts_answered() const { return scripts_answered_; }
   const std::wstring& source() const { return source_; }
   // The document at `uri` is now the web view's (a navigation that went on).
   void commit(std::wstring uri) { source_ = std::move(uri); }
+  // Given as a request's new window; until the request's deferral is completed its new
+  // contents are not set up, so nothing may navigate it or add scripts meant for them.
+  void given_as_new_window() { awaiting_new_contents_ = true; }
   // The runtime navigates a web view given as a new window itself, once the request is
   // answered; the play loop does so here.
   void navigate_as_new_window(std::wstring uri);
@@ -244,6 +250,12 @@ class WebView final : public ComObject<WebView, ICoreWebView2_14> {
   std::vector<ResourceFilter> filters_;
   std::vector<Ref<Frame>> frames_;
   int scripts_added_ = 0;
+  int scripts_answered_ = 0;
+  ScriptCompletion script_completion_;
+  // Completion handlers of scripts that are never answered ("never"), let go at the close.
+  std::vector<Held<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>>
+      unanswered_scripts_;
+  bool awaiting_new_contents_ = false;
   bool navigated_ = false;
   bool closed_ = false;
 };
