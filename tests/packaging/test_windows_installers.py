@@ -5,9 +5,10 @@ registration), the installed client's version information, upgrades over an olde
 version that keep the user's data, the uninstaller (silent: keeps the data; with its box ticked:
 deletes it). Msi: msiexec /qn, a major upgrade over an older package, removal. Signing: both
 installers built with a code-signing certificate made for the run, under a root this prefix
-trusts: every Windows file they carry and install is signed by it (osslsigncode verify, and
-WinVerifyTrust with the WebView2 step's chain and signer rules under Wine) and otherwise the
-build's file byte for byte; the password is never on a command line, in the output or in a
+trusts: every Windows file they carry and install is signed by it and time-stamped by a loopback
+time-stamp server (osslsigncode verify, and WinVerifyTrust with the WebView2 step's chain and
+signer rules under Wine) and otherwise the build's file byte for byte; an older RC2 PKCS#12
+file signs too; the password is never on a command line, in the output or in a
 package; the unsigned build carries no signature. SigningRefusals: a wrong password, an expired,
 a not yet valid or a non-code-signing certificate stop the build with a clear text and leave
 the output folder as it was. WebView2Step: the
@@ -35,7 +36,8 @@ from wine_clone import cloned_prefix
 from windows_installers import (CLIENT_FILE, HELPER_FILE, MACHINE_UNINSTALL_KEY,
                                 USER_UNINSTALL_KEY, Certificates, DownloadServer, RecordedTools,
                                 authenticode, build_installers, install_fake_runtime,
-                                registry_subkeys, registry_values, run_builder, shortcut,
+                                TimestampAuthority, registry_subkeys, registry_values,
+                                run_builder, shortcut,
                                 start_menu, strip_padding, temporary_folder, wine, windows_path,
                                 without_checksum, without_signature)
 
@@ -252,9 +254,12 @@ class Signing(PrefixTest):
         cls.work, cls.certificates, password_file = make_signing_folder(cls.prefix)
         cls.root_pem = cls.certificates.pem("signing-root")
         cls.tools = RecordedTools(cls.work, SIGNING_TOOLS)
-        pkcs12 = cls.certificates.pkcs12("publisher", "signing-root", password_file)
-        cls.built = run_builder(ARGS.builder, ARGS.inputs, cls.work / "signed", cls.tools.env,
-                                sign_pkcs12=pkcs12, sign_password_file=password_file)
+        cls.password_file = password_file
+        cls.pkcs12 = cls.certificates.pkcs12("publisher", "signing-root", password_file)
+        with TimestampAuthority(cls.certificates, "signing-root") as stamps:
+            cls.built = run_builder(ARGS.builder, ARGS.inputs, cls.work / "signed",
+                                    cls.tools.env, sign_pkcs12=cls.pkcs12,
+                                    sign_password_file=password_file, sign_timestamp=stamps.url())
         assert cls.built.returncode == 0, cls.built.stdout + cls.built.stderr
         base = cls.work / "signed" / f"qiro-ops-desktop-{VERSION}-x64"
         cls.setup = base.with_name(base.name + "-setup.exe")
@@ -265,10 +270,10 @@ class Signing(PrefixTest):
         shutil.rmtree(cls.work, ignore_errors=True)
         super().tearDownClass()
 
-    def assert_signed(self, path: pathlib.Path):
+    def assert_signed(self, path: pathlib.Path, timestamp="ok"):
         self.assertEqual(authenticode(path, self.root_pem),
-                         {"verified": "yes", "digest": "SHA256", "signer": PUBLISHER_SUBJECT},
-                         path.name)
+                         {"verified": "yes", "digest": "SHA256", "signer": PUBLISHER_SUBJECT,
+                          "timestamp": timestamp}, path.name)
 
     def assert_trusted_under_wine(self, path: pathlib.Path):
         result = self.run_wine(ARGS.probe, "signature", windows_path(path), PUBLISHER)
@@ -322,6 +327,21 @@ class Signing(PrefixTest):
                 self.assert_the_build_file_signed(folder / name, built)
         self.assertEqual(self.run_wine("msiexec", "/x", windows_path(self.msi), "/qn").returncode,
                          0)
+
+    def test_an_older_pkcs12_file_without_a_time_stamp_server_signs_too(self):
+        # RC2-encrypted, as older Windows certificate stores export it; OpenSSL 3 reads it only
+        # with its legacy provider.
+        legacy = self.work / "legacy.p12"
+        done = subprocess.run(
+            ["openssl", "pkcs12", "-export", "-legacy", "-inkey", str(self.work / "publisher.key"),
+             "-in", str(self.work / "publisher.pem"), "-certfile", str(self.root_pem),
+             "-passout", f"file:{self.password_file}", "-out", str(legacy)],
+            capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        built = build_installers(ARGS.builder, ARGS.inputs, temporary_folder(self),
+                                 sign_pkcs12=legacy, sign_password_file=self.password_file)
+        for path in built.values():
+            self.assert_signed(path, timestamp="none")
 
     def test_the_unsigned_build_carries_no_signature(self):
         for path in (ARGS.setup, CLIENT, HELPER):

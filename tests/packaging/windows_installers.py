@@ -159,6 +159,12 @@ keyUsage=critical,digitalSignature
 extendedKeyUsage=codeSigning
 subjectKeyIdentifier=hash
 authorityKeyIdentifier=keyid
+[tsa]
+basicConstraints=critical,CA:FALSE
+keyUsage=critical,digitalSignature
+extendedKeyUsage=critical,timeStamping
+subjectKeyIdentifier=hash
+authorityKeyIdentifier=keyid
 [plain]
 basicConstraints=critical,CA:FALSE
 keyUsage=critical,digitalSignature
@@ -203,7 +209,7 @@ countryName=optional
         self._openssl("x509", "-in", str(pem), "-outform", "der", "-out", str(der))
         return der
 
-    def signer(self, name: str, subject: str, issuer: str) -> str:
+    def signer(self, name: str, subject: str, issuer: str, extensions: str = "signer") -> str:
         key, csr = self.folder / f"{name}.key", self.folder / f"{name}.csr"
         self._openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", str(key), "-out",
                       str(csr), "-subj", subject)
@@ -211,7 +217,7 @@ countryName=optional
                       "-CAkey", str(self.folder / f"{issuer}.key"), "-set_serial",
                       str(abs(hash(name)) % 10**9 + 1), "-out", str(self.folder / f"{name}.pem"),
                       "-days", "2", "-extfile", str(self.folder / "extensions.cnf"),
-                      "-extensions", "signer")
+                      "-extensions", extensions)
         return name
 
     def dated_signer(self, name: str, subject: str, issuer: str, start: str, end: str,
@@ -251,18 +257,23 @@ countryName=optional
 
 
 def authenticode(path: pathlib.Path, root_pem: pathlib.Path) -> dict[str, str]:
-    """What `osslsigncode verify` finds in a signed file when only `root_pem` is trusted:
-    "verified" (its final verdict), "digest" (the signature's digest algorithm) and "signer"
-    (the subject of the signing certificate)."""
-    done = subprocess.run(["osslsigncode", "verify", "-CAfile", str(root_pem), "-in", str(path)],
+    """What `osslsigncode verify` finds in a signed file when only `root_pem` is trusted, for
+    the signature and its time stamp: "verified" (its final verdict), "digest" (the signature's
+    digest algorithm), "signer" (the subject of the signing certificate) and "timestamp" ("ok"
+    when a time-stamp server's counter-signature verifies, "none" when there is none)."""
+    done = subprocess.run(["osslsigncode", "verify", "-CAfile", str(root_pem), "-TSA-CAfile",
+                           str(root_pem), "-in", str(path)],
                           capture_output=True, text=True, timeout=120)
     text = done.stdout + done.stderr
     found = {"verified": "yes" if done.returncode == 0 and text.rstrip().endswith("Succeeded")
              else "no: " + text[-400:]}
     digest = re.search(r"^Message digest algorithm\s*:\s*(\S+)", text, re.M)
     signer = re.search(r"Signer's certificate:.*?Subject: (.*?)$", text, re.S | re.M)
+    stamp = re.search(r"^Timestamp Server Signature verification: (.*)$", text, re.M)
     found["digest"] = digest.group(1) if digest else "none"
     found["signer"] = signer.group(1) if signer else "none"
+    found["timestamp"] = (stamp.group(1) if stamp else
+                          "none" if "Timestamp is not available" in text else "unreadable")
     return found
 
 
@@ -342,6 +353,68 @@ class DownloadServer:
 
     def url(self, path: str) -> str:
         return f"http://127.0.0.1:{self.server.server_address[1]}{path}"
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class TimestampAuthority:
+    """An RFC 3161 time-stamp server on loopback (openssl ts -reply) with a certificate of its
+    own under `issuer`."""
+
+    CONFIG = """
+[tsa]
+default_tsa=test
+[test]
+serial={folder}/tsa-serial
+signer_digest=sha256
+default_policy=1.3.6.1.4.1.55555.1
+digests=sha256,sha384,sha512
+ess_cert_id_alg=sha256
+"""
+
+    def __init__(self, certificates: Certificates, issuer: str):
+        self.folder = certificates.folder
+        certificates.signer("tsa", "/CN=QIRO Test Time Stamps", issuer, extensions="tsa")
+        (self.folder / "tsa.cnf").write_text(self.CONFIG.format(folder=self.folder))
+        (self.folder / "tsa-serial").write_text("01\n")
+
+    def __enter__(self):
+        owner = self
+        lock = threading.Lock()
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def do_POST(self):
+                query = self.rfile.read(int(self.headers["Content-Length"]))
+                with lock, tempfile.TemporaryDirectory() as work:
+                    (pathlib.Path(work) / "query").write_bytes(query)
+                    done = subprocess.run(
+                        ["openssl", "ts", "-reply", "-config", str(owner.folder / "tsa.cnf"),
+                         "-queryfile", f"{work}/query", "-signer", str(owner.folder / "tsa.pem"),
+                         "-inkey", str(owner.folder / "tsa.key"), "-out", f"{work}/reply"],
+                        capture_output=True, timeout=60)
+                    reply = (pathlib.Path(work) / "reply").read_bytes() \
+                        if done.returncode == 0 else b""
+                if not reply:
+                    self.send_error(500)
+                    return
+                self.send_response(200)
+                self.send_header("Content-Type", "application/timestamp-reply")
+                self.send_header("Content-Length", str(len(reply)))
+                self.end_headers()
+                self.wfile.write(reply)
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        return self
+
+    def url(self) -> str:
+        return f"http://127.0.0.1:{self.server.server_address[1]}/"
 
     def __exit__(self, *exc):
         self.server.shutdown()
