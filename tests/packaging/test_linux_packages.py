@@ -4,9 +4,9 @@ Contents: the .deb and the .rpm carry the same files (the .deb also lintian's ov
 client is the tested executable stripped and hardened as Debian's hardening-check wants it, the
 dependencies come from the executable, the desktop entry and AppStream metadata validate,
 lintian reports nothing, StartupWMClass is the class the client's window really has, and the
-packages get their checksums beside them. FreshRoot: the .deb installed with apt-get in a fresh Debian 12 root, the
-installed client started there shows the start page on the local origin, and dpkg -r removes
-every file of the package and leaves the user's data folder alone.
+packages get their checksums beside them. FreshRoot: the .deb installed with apt-get in a fresh
+Debian 12 root, the installed client started there shows the start page on the local origin,
+and dpkg -r removes every file of the package and leaves the user's data folder alone.
 
     test_linux_packages.py GROUP --client EXE --deb DEB --rpm RPM --staged DIR
         --fortify-probe EXE --gather gather-packages
