@@ -8,6 +8,8 @@
 ;   -DPRODUCT=... -DVERSION=... -DPUBLISHER=... -DIDENTIFIER=...
 ; and where the bootstrapper comes from and who must have signed it (the helper's defaults):
 ;   -DBOOTSTRAPPER_URL=... -DBOOTSTRAPPER_SIGNER=...
+; A signed build also names the program that signs a file in place (-DSIGN_FILE=...): the
+; uninstaller, which the setup writes at install time, is signed here when makensis makes it.
 ; The user's web view data folder (%LOCALAPPDATA%\IDENTIFIER) belongs to the user, not to the
 ; installation: an upgrade leaves it alone, and the uninstaller deletes it only when asked to.
 
@@ -30,6 +32,9 @@ ManifestDPIAware true
 
 Name "${PRODUCT}"
 OutFile "${OUTPUT}"
+!ifdef SIGN_FILE
+  !uninstfinalize '"${SIGN_FILE}" "%1"'
+!endif
 ; The usual place of per-user programs (FOLDERID_UserProgramFiles); an earlier installation's
 ; folder wins, so that an upgrade replaces the files where they are.
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"

@@ -1,5 +1,6 @@
 // Helps the installer tests from inside Wine: reads a message box's text and closes it, clicks
-// a control of a setup window, or makes a test root certificate trusted by the machine.
+// a control of a setup window, makes a test root certificate trusted by the machine, or judges a
+// file's Authenticode signature as the WebView2 step judges a download.
 //
 //   installer_probe message TITLE SECONDS   waits for a message box titled TITLE (trailing spaces
 //                                        aside), prints its text
@@ -9,8 +10,11 @@
 //                                        visible control whose id (a number) or text (without
 //                                        '&') is CONTROL, and clicks it
 //   installer_probe trust FILE.der          adds the certificate to the machine's Root store
-// Exit code 0 when done, 1 when nothing matched in time or the store refused, 2 for wrong
-// arguments.
+//   installer_probe signature FILE SIGNER   WinVerifyTrust, the chain it built and the signer's
+//                                        common name; prints "signed by SIGNER" or
+//                                        "refused: WHY"
+// Exit code 0 when done, 1 when nothing matched in time, the store or the signature check
+// refused, 2 for wrong arguments.
 #include <windows.h>
 
 #include <wincrypt.h>
@@ -21,6 +25,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "win32/windows.wide_text.hpp"
+#include "windows.signature.hpp"
 
 namespace {
 
@@ -131,6 +138,24 @@ int trust(const wchar_t* path) {
   return added ? 0 : 1;
 }
 
+int signature(const wchar_t* path, const wchar_t* signer) {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    std::puts("refused: the file cannot be opened");
+    return 1;
+  }
+  const std::string expected = shell::win32::from_wide_lossy(signer);
+  const auto checked = qiro::webview2_setup::check_signature(file, path, expected);
+  CloseHandle(file);
+  if (!checked) {
+    std::printf("refused: %s\n", checked.error().detail.c_str());
+    return 1;
+  }
+  std::printf("signed by %s\n", expected.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -163,9 +188,12 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"trust" && argc == 3) {
     return trust(argv[2]);
   }
+  if (command == L"signature" && argc == 4) {
+    return signature(argv[2], argv[3]);
+  }
   std::fputs(
       "usage: installer_probe message TITLE SECONDS | click TITLE CONTROL SECONDS | trust "
-      "FILE.der\n",
+      "FILE.der | signature FILE SIGNER\n",
       stderr);
   return 2;
 }

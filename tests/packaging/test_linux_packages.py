@@ -1,13 +1,15 @@
 """The Linux packages as a user's system meets them.
 
-Contents: the .deb and the .rpm carry the same files, the client is the tested executable
-stripped, the dependencies come from the executable, the desktop entry and AppStream metadata
-validate, lintian reports no error or warning, and StartupWMClass is the class the client's
-window really has. FreshRoot: the .deb installed with apt-get in a fresh Debian 12 root, the
-installed client started there shows the start page on the local origin, and dpkg -r removes
-every file of the package and leaves the user's data folder alone.
+Contents: the .deb and the .rpm carry the same files (the .deb also lintian's overrides), the
+client is the tested executable stripped and hardened as Debian's hardening-check wants it, the
+dependencies come from the executable, the desktop entry and AppStream metadata validate,
+lintian reports nothing, StartupWMClass is the class the client's window really has, and the
+packages get their checksums beside them. FreshRoot: the .deb installed with apt-get in a fresh
+Debian 12 root, the installed client started there shows the start page on the local origin,
+and dpkg -r removes every file of the package and leaves the user's data folder alone.
 
     test_linux_packages.py GROUP --client EXE --deb DEB --rpm RPM --staged DIR
+        --fortify-probe EXE --gather gather-packages
 """
 
 import argparse
@@ -26,12 +28,14 @@ from harness import Client, Display, page_text, wait_until  # noqa: E402
 
 parser = argparse.ArgumentParser()
 parser.add_argument("group")
-for option in ("client", "deb", "rpm", "staged"):
+for option in ("client", "deb", "rpm", "staged", "fortify-probe", "gather"):
     parser.add_argument("--" + option, required=True, type=pathlib.Path)
 ARGS = parser.parse_args()
 ID = "de.qiro.ops"
 DESKTOP_FILE = f"usr/share/applications/{ID}.desktop"
 START_PAGE_TEXT = "Die Desktop-App benötigt eine konfigurierte QIRO ops Web-Adresse."
+# What only the .deb carries besides the staged files.
+DEB_ONLY = ["/usr/share/lintian/overrides/qiro-ops-desktop"]
 
 
 def run(*command, **kwargs):
@@ -60,7 +64,7 @@ class Contents(unittest.TestCase):
                            if not name.endswith(b"/"))
         rpm_files = [name for name in run("rpm", "-qlp", str(ARGS.rpm)).stdout.splitlines()
                      if not (ARGS.staged / name.lstrip("/")).is_dir()]
-        self.assertEqual(deb_files, staged_files())
+        self.assertEqual(deb_files, sorted(staged_files() + DEB_ONLY))
         self.assertEqual(sorted(rpm_files), staged_files())
         self.assertIn("/usr/bin/qiro-ops-desktop", deb_files)
         for size in ("16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256",
@@ -98,7 +102,7 @@ class Contents(unittest.TestCase):
         info = run("rpm", "-qp", "--queryformat", "%{NAME} %{VERSION} %{ARCH}", str(ARGS.rpm))
         self.assertEqual(info.stdout, "qiro-ops-desktop 0.1.0 x86_64")
 
-    def test_metadata_validates_and_lintian_reports_no_error_or_warning(self):
+    def test_metadata_validates_and_lintian_reports_nothing(self):
         entry = ARGS.staged / DESKTOP_FILE
         done = run("desktop-file-validate", str(entry))
         self.assertEqual((done.returncode, done.stdout + done.stderr), (0, ""))
@@ -109,13 +113,51 @@ class Contents(unittest.TestCase):
             (desktop_entry()["Name"], desktop_entry()["Comment"], desktop_entry()["Icon"],
              desktop_entry()["Exec"]),
             ("QIRO ops", "QIRO ops desktop client", ID, "qiro-ops-desktop"))
-        done = run("lintian", "--display-info", str(ARGS.deb))
-        findings = [line for line in done.stdout.splitlines() if line[:2] in ("E:", "W:")]
-        self.assertEqual(findings, [], done.stdout)
-        # The README explains the two remaining informational tags.
-        info = sorted(line.split(": ")[2].split(" ")[0] for line in done.stdout.splitlines()
-                      if line.startswith("I:"))
-        self.assertEqual(info, ["hardening-no-bindnow", "hardening-no-fortify-functions"])
+        # Not even an informational tag; the one override is explained in the README.
+        done = run("lintian", "--display-info", "--show-overrides", str(ARGS.deb))
+        tags = [(line[0], line.split(": ")[2].split(" ")[0]) for line in done.stdout.splitlines()
+                if line[:2] in ("E:", "W:", "I:", "O:", "X:", "P:")]
+        self.assertEqual(tags, [("O", "hardening-no-fortify-functions")], done.stdout)
+
+    def test_the_client_is_hardened_as_shipped(self):
+        packaged = ARGS.staged / "usr/bin/qiro-ops-desktop"
+        # Fortify Source is judged below; Debian 12's own start-up files (crt1.o, crti.o) carry
+        # no control-flow-protection note, so no program linked here can be marked as such.
+        done = run("hardening-check", "--nofortify", "--nocfprotection", str(packaged))
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        report = dict(line.strip().split(": ", 1) for line in done.stdout.splitlines()[1:])
+        for feature in ("Position Independent Executable", "Stack protected",
+                        "Read-only relocations", "Immediate binding", "Stack clash protection"):
+            self.assertEqual(report.get(feature), "yes", done.stdout)
+        # The flags that built the client fortify a copy whose size is known...
+        probe = run(str(ARGS.fortify_probe), "short")
+        self.assertEqual((probe.returncode, probe.stdout), (0, "short\n"))
+        probe = run(str(ARGS.fortify_probe), "much longer than eight bytes")
+        self.assertEqual(probe.returncode, -6, probe.stdout + probe.stderr)  # SIGABRT
+        self.assertIn("*** buffer overflow detected ***", probe.stderr)
+        # ...and put an end-branch marker at every indirect-branch target, main among them.
+        done = run("objdump", "-d", "--no-show-raw-insn", "--disassemble=main", str(ARGS.client))
+        body = done.stdout.split("<main>:\n", 1)[-1].splitlines()
+        self.assertEqual(body[0].split("\t")[-1].strip() if body else "", "endbr64", done.stdout)
+
+    def test_the_packages_get_their_checksums_beside_them(self):
+        with tempfile.TemporaryDirectory() as work:
+            out = pathlib.Path(work) / "packages"
+            out.mkdir()
+            (out / "qiro-ops-desktop_0.0.9_amd64.deb").write_bytes(b"an older package")
+            done = run(str(ARGS.gather), str(out), str(ARGS.deb), str(ARGS.rpm))
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(sorted(p.name for p in out.iterdir()),
+                             sorted(["SHA256SUMS", ARGS.deb.name, ARGS.rpm.name]))
+            self.assertEqual([line.split("  ", 1)[1] for line in
+                              (out / "SHA256SUMS").read_text().splitlines()],
+                             [ARGS.deb.name, ARGS.rpm.name])
+            done = run("sha256sum", "--check", "--strict", "SHA256SUMS", cwd=out)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+            (out / ARGS.rpm.name).write_bytes(b"changed")
+            done = run("sha256sum", "--check", "--strict", "SHA256SUMS", cwd=out)
+            self.assertEqual(done.stdout.splitlines(),
+                             [f"{ARGS.deb.name}: OK", f"{ARGS.rpm.name}: FAILED"])
 
     def test_startup_wm_class_is_the_windows_class(self):
         with Display() as display, Client(display, env={"QIRO_OPS_APP_URL": "qiro://localhost/"},
@@ -185,7 +227,7 @@ class FreshRoot(unittest.TestCase):
                     f"/tmp/{ARGS.deb.name}")
         installed = [path for path in self.chroot("dpkg", "-L", "qiro-ops-desktop").stdout
                      .splitlines() if (self.root / path.lstrip("/")).is_file()]
-        self.assertEqual(sorted(installed), staged_files())
+        self.assertEqual(sorted(installed), sorted(staged_files() + DEB_ONLY))
 
         with Display() as display:
             client = subprocess.Popen(

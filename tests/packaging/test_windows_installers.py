@@ -3,7 +3,15 @@
 NsisSetup: the setup program silently into a fresh prefix (files, shortcut, the Uninstall
 registration), the installed client's version information, upgrades over an older and the same
 version that keep the user's data, the uninstaller (silent: keeps the data; with its box ticked:
-deletes it). Msi: msiexec /qn, a major upgrade over an older package, removal. WebView2Step: the
+deletes it). Msi: msiexec /qn, a major upgrade over an older package, removal. Signing: both
+installers built with a code-signing certificate made for the run, under a root this prefix
+trusts: every Windows file they carry and install is signed by it and time-stamped by a loopback
+time-stamp server (osslsigncode verify, and WinVerifyTrust with the WebView2 step's chain and
+signer rules under Wine) and otherwise the build's file byte for byte; an older RC2 PKCS#12
+file signs too; the password is never on a command line, in the output or in a
+package; the unsigned build carries no signature. SigningRefusals: a wrong password, an expired,
+a not yet valid or a non-code-signing certificate stop the build with a clear text and leave
+the output folder as it was. WebView2Step: the
 runtime step against a loopback server in place of Microsoft's address, with stand-in
 bootstrappers unsigned, signed by someone else, by an impostor whose chain ends in an unknown
 root, changed after signing and signed by a test certificate under a root this prefix trusts.
@@ -26,10 +34,12 @@ import unittest
 import wine_harness as wh
 from wine_clone import cloned_prefix
 from windows_installers import (CLIENT_FILE, HELPER_FILE, MACHINE_UNINSTALL_KEY,
-                                USER_UNINSTALL_KEY, Certificates, DownloadServer,
-                                build_installers, install_fake_runtime, registry_subkeys,
-                                registry_values, shortcut, start_menu, temporary_folder, wine,
-                                windows_path)
+                                USER_UNINSTALL_KEY, Certificates, DownloadServer, RecordedTools,
+                                authenticode, build_installers, install_fake_runtime,
+                                TimestampAuthority, registry_subkeys, registry_values,
+                                run_builder, shortcut,
+                                start_menu, strip_padding, temporary_folder, wine, windows_path,
+                                without_checksum, without_signature)
 
 parser = argparse.ArgumentParser()
 parser.add_argument("group")
@@ -213,6 +223,203 @@ class Msi(PrefixTest):
         self.assertEqual(self.products(), {})
         self.assertFalse((folder / CLIENT_FILE).exists())
         self.assertFalse((start_menu(self.prefix) / "QIRO ops.lnk").exists())
+
+
+PUBLISHER_SUBJECT = "/O=QIRO ops GmbH/CN=QIRO ops GmbH"
+# A password no tool's output or file could contain by chance.
+PASSWORD = "Q7-correct horse battery staple-31"
+SIGNING_TOOLS = ["osslsigncode", "openssl", "makensis", "wixl"]
+
+
+def make_signing_folder(prefix=None):
+    """A folder with a test root (trusted in `prefix` when given), a code-signing certificate
+    of the publisher under it in a PKCS#12 file protected by PASSWORD, and the password file."""
+    work = pathlib.Path(subprocess.check_output(["mktemp", "-d"], text=True).strip())
+    certificates = Certificates(work)
+    root = certificates.root("signing-root", "QIRO Test Signing Root")
+    if prefix is not None:
+        result = wh.run(prefix, ARGS.probe, ["trust", windows_path(root)])
+        assert result.returncode == 0, result.stdout_text()
+    certificates.signer("publisher", PUBLISHER_SUBJECT, "signing-root")
+    password_file = work / "password"
+    password_file.write_text(PASSWORD + "\n")
+    password_file.chmod(0o600)
+    return work, certificates, password_file
+
+
+class Signing(PrefixTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.work, cls.certificates, password_file = make_signing_folder(cls.prefix)
+        cls.root_pem = cls.certificates.pem("signing-root")
+        cls.tools = RecordedTools(cls.work, SIGNING_TOOLS)
+        cls.password_file = password_file
+        cls.pkcs12 = cls.certificates.pkcs12("publisher", "signing-root", password_file)
+        with TimestampAuthority(cls.certificates, "signing-root") as stamps:
+            cls.built = run_builder(ARGS.builder, ARGS.inputs, cls.work / "signed",
+                                    cls.tools.env, sign_pkcs12=cls.pkcs12,
+                                    sign_password_file=password_file, sign_timestamp=stamps.url())
+        assert cls.built.returncode == 0, cls.built.stdout + cls.built.stderr
+        base = cls.work / "signed" / f"qiro-ops-desktop-{VERSION}-x64"
+        cls.setup = base.with_name(base.name + "-setup.exe")
+        cls.msi = base.with_name(base.name + ".msi")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+        super().tearDownClass()
+
+    def assert_signed(self, path: pathlib.Path, timestamp="ok"):
+        self.assertEqual(authenticode(path, self.root_pem),
+                         {"verified": "yes", "digest": "SHA256", "signer": PUBLISHER_SUBJECT,
+                          "timestamp": timestamp}, path.name)
+
+    def assert_trusted_under_wine(self, path: pathlib.Path):
+        result = self.run_wine(ARGS.probe, "signature", windows_path(path), PUBLISHER)
+        self.assertEqual((result.returncode, result.stdout_text().strip()),
+                         (0, f"signed by {PUBLISHER}"), path.name)
+
+    def assert_the_build_file_signed(self, installed: pathlib.Path, built: pathlib.Path):
+        """Signing added a signature and a new checksum and changed nothing else: version
+        information, icons and manifest are the build's."""
+        original = without_checksum(built.read_bytes())
+        self.assertEqual(strip_padding(without_signature(installed.read_bytes()), len(original)),
+                         original, installed.name)
+
+    def test_the_password_is_never_on_a_command_line_in_the_output_or_in_a_package(self):
+        lines = self.tools.command_lines()
+        signing = [line for line in lines if line.startswith("osslsigncode <sign>")]
+        self.assertTrue(signing and all("<-readpass>" in line for line in signing), lines)
+        self.assertEqual([line for line in lines if PASSWORD in line], [])
+        self.assertNotIn(PASSWORD, self.built.stdout + self.built.stderr)
+        for package in (self.setup, self.msi):
+            self.assertNotIn(PASSWORD.encode(), package.read_bytes(), package.name)
+
+    def test_every_file_of_the_setup_is_signed_and_otherwise_unchanged(self):
+        self.assert_signed(self.setup)
+        self.assert_trusted_under_wine(self.setup)
+        self.assertEqual(self.run_wine(self.setup, "/S").returncode, 0)
+        folder = self.local() / "Programs" / "QIRO ops"
+        for name in (CLIENT_FILE, HELPER_FILE, "uninstall.exe"):
+            with self.subTest(name):
+                self.assert_signed(folder / name)
+                self.assert_trusted_under_wine(folder / name)
+        self.assert_the_build_file_signed(folder / CLIENT_FILE, CLIENT)
+        self.assert_the_build_file_signed(folder / HELPER_FILE, HELPER)
+        info = self.run_wine(ARGS.version_probe, windows_path(folder / CLIENT_FILE)).stdout_text()
+        for line in ("fixed.file_version=0.1.0.0", f"string.CompanyName={PUBLISHER}",
+                     "string.ProductName=QIRO ops", "string.ProductVersion=0.1.0"):
+            self.assertIn(line, info.splitlines())
+        # The signed uninstaller still runs (NSIS checks its own data after the signature).
+        self.assertEqual(self.run_wine(folder / "uninstall.exe", "/S").returncode, 0)
+        wait_until(lambda: not folder.exists(), what="the uninstaller")
+
+    def test_the_msi_and_every_file_it_installs_are_signed(self):
+        self.assert_signed(self.msi)
+        result = self.run_wine("msiexec", "/i", windows_path(self.msi), "/qn")
+        self.assertEqual(result.returncode, 0, result.stdout_text() + result.stderr_text())
+        folder = wh.drive_c(self.prefix) / "Program Files" / "QIRO ops"
+        for name, built in ((CLIENT_FILE, CLIENT), (HELPER_FILE, HELPER)):
+            with self.subTest(name):
+                self.assert_signed(folder / name)
+                self.assert_trusted_under_wine(folder / name)
+                self.assert_the_build_file_signed(folder / name, built)
+        self.assertEqual(self.run_wine("msiexec", "/x", windows_path(self.msi), "/qn").returncode,
+                         0)
+
+    def test_an_older_pkcs12_file_without_a_time_stamp_server_signs_too(self):
+        # RC2-encrypted, as older Windows certificate stores export it; OpenSSL 3 reads it only
+        # with its legacy provider.
+        legacy = self.work / "legacy.p12"
+        done = subprocess.run(
+            ["openssl", "pkcs12", "-export", "-legacy", "-inkey", str(self.work / "publisher.key"),
+             "-in", str(self.work / "publisher.pem"), "-certfile", str(self.root_pem),
+             "-passout", f"file:{self.password_file}", "-out", str(legacy)],
+            capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        built = build_installers(ARGS.builder, ARGS.inputs, temporary_folder(self),
+                                 sign_pkcs12=legacy, sign_password_file=self.password_file)
+        for path in built.values():
+            self.assert_signed(path, timestamp="none")
+
+    def test_the_unsigned_build_carries_no_signature(self):
+        for path in (ARGS.setup, CLIENT, HELPER):
+            with self.subTest(path.name):
+                result = self.run_wine(ARGS.probe, "signature", windows_path(path), PUBLISHER)
+                self.assertEqual((result.returncode, result.stdout_text().strip()),
+                                 (1, "refused: it is not signed"))
+        self.assertNotEqual(authenticode(ARGS.msi, self.root_pem)["verified"], "yes")
+
+
+class SigningRefusals(unittest.TestCase):
+    """No prefix needed: every refusal comes before anything is signed or packed."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work, certificates, cls.password_file = make_signing_folder()
+        cls.tools = RecordedTools(cls.work, SIGNING_TOOLS)
+        root = "signing-root"
+        cls.good = certificates.pkcs12("publisher", root, cls.password_file)
+        cls.wrong_password = cls.work / "wrong-password"
+        cls.wrong_password.write_text("not " + PASSWORD + "\n")
+        certificates.dated_signer("expired", PUBLISHER_SUBJECT, root, "20200101000000Z",
+                                  "20200201000000Z")
+        certificates.dated_signer("future", PUBLISHER_SUBJECT, root, "20990101000000Z",
+                                  "20991231000000Z")
+        certificates.dated_signer("no-code-signing", PUBLISHER_SUBJECT, root, "20200101000000Z",
+                                  "20991231000000Z", extensions="plain")
+        cls.pkcs12 = {name: certificates.pkcs12(name, root, cls.password_file)
+                      for name in ("expired", "future", "no-code-signing")}
+        cls.not_pkcs12 = certificates.pem(root)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_a_certificate_that_cannot_sign_stops_the_build_and_loses_nothing(self):
+        # openssl ca puts the subject's names in its policy's order.
+        subject = "CN = QIRO ops GmbH, O = QIRO ops GmbH"
+        cases = [
+            ("a wrong password", self.good, self.wrong_password,
+             f"sign-file: the password in {self.wrong_password} does not open the certificate "
+             f"{self.good}"),
+            ("an expired certificate", self.pkcs12["expired"], self.password_file,
+             f"sign-file: the signing certificate \"{subject}\" in {self.pkcs12['expired']} "
+             "expired on Feb  1 00:00:00 2020 GMT"),
+            ("a certificate not yet valid", self.pkcs12["future"], self.password_file,
+             f"sign-file: the signing certificate \"{subject}\" in {self.pkcs12['future']} is "
+             "not valid before Jan  1 00:00:00 2099 GMT"),
+            ("a certificate not made for code signing", self.pkcs12["no-code-signing"],
+             self.password_file,
+             f"sign-file: the certificate \"{subject}\" in {self.pkcs12['no-code-signing']} is "
+             "not made for code signing (extended key usage)"),
+            ("no PKCS#12 file", self.not_pkcs12, self.password_file,
+             f"sign-file: {self.not_pkcs12} is not a PKCS#12 file that openssl can read:"),
+            ("a missing password file", self.good, self.work / "absent",
+             f"sign-file: the password file {self.work / 'absent'} cannot be read"),
+            ("no password file named", self.good, None,
+             "build-installers: signing needs sign_password_file="),
+        ]
+        for name, pkcs12, password_file, message in cases:
+            with self.subTest(name):
+                out = temporary_folder(self)
+                earlier = out / f"qiro-ops-desktop-{VERSION}-x64-setup.exe"
+                earlier.write_bytes(b"an earlier build")
+                keys = {"sign_pkcs12": pkcs12}
+                if password_file is not None:
+                    keys["sign_password_file"] = password_file
+                self.tools.log.unlink(missing_ok=True)
+                done = run_builder(ARGS.builder, ARGS.inputs, out, self.tools.env, **keys)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertEqual(done.stdout, "")
+                self.assertTrue(done.stderr.strip().startswith(message), done.stderr)
+                self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+                self.assertNotIn(PASSWORD, done.stderr)
+                self.assertEqual(sorted(p.name for p in out.iterdir()), [earlier.name])
+                self.assertEqual(earlier.read_bytes(), b"an earlier build")
+                self.assertEqual([line for line in self.tools.command_lines()
+                                  if not line.startswith("openssl")], [])
 
 
 MESSAGE_START = "QIRO ops needs the Microsoft Edge WebView2 Runtime, which is not installed. "
