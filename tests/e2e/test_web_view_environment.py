@@ -262,6 +262,55 @@ class EndOfSession(unittest.TestCase):
                         self.assertGreaterEqual(http, finished - 1)
 
 
+def started_for(home):
+    """The live processes whose environment has `home` as HOME: the client and whatever it
+    started (bus daemons that left its process group included)."""
+    marker = b"\0HOME=" + str(home).encode() + b"\0"
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                environ = b"\0" + f.read()
+            with open(f"/proc/{entry}/stat") as f:
+                zombie = f.read().rsplit(")", 1)[1].split()[0] == "Z"
+        except (OSError, IndexError):
+            continue
+        if marker in environ and not zombie:
+            found.append(int(entry))
+    return found
+
+
+class SessionBus(unittest.TestCase):
+    def test_a_bus_that_cannot_be_reached_is_left_out(self):
+        # The socket's folder does not exist: the engine's sandbox could not even start its
+        # proxy to such a bus.
+        with Display() as display, Home() as home, Server() as server:
+            broken = {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={home.path}/no-such-folder/bus"}
+            with Client(display, env=dict(broken, QIRO_OPS_APP_URL=server.url("/page")),
+                        home=home.path, session_bus=False) as client:
+                server.wait_for_request(lambda r: r.path == "/page")
+                window = client.wait_for_window()
+                self.assertEqual(window.title(), "QIRO ops")
+                window.close()
+                self.assertEqual(client.wait(), 0)
+                self.assertIn(f"The session bus at \"{broken['DBUS_SESSION_BUS_ADDRESS']}\" "
+                              "cannot be reached (Could not connect: No such file or directory): "
+                              "starting without it. Notifications and other services of the "
+                              "desktop are not available in this run.", client.stderr_lines())
+                wait_until(lambda: not started_for(home.path), timeout=10,
+                           what="every process the client started to end")
+            # A start that ends early leaves nothing running either.
+            blocker = home.path / "not-a-folder"
+            blocker.write_text("x")
+            with Client(display, env=dict(broken, QIRO_OPS_APP_URL=server.url("/page"),
+                                          XDG_DATA_HOME=str(blocker / "share")),
+                        home=home.path, session_bus=False) as client:
+                self.assertEqual(client.wait(), 101)
+                self.assertIn(SETUP_FAILURE + os.strerror(20), client.stderr_lines())
+                wait_until(lambda: not started_for(home.path), timeout=10,
+                           what="every process the client started to end")
+
+
 class DataFolder(unittest.TestCase):
     def test_folder_that_cannot_be_created_ends_the_start(self):
         with Display() as display, Home() as home, Server() as server:
