@@ -5,8 +5,6 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace shell::gtk {
 namespace {
 
