@@ -4,6 +4,7 @@
 
 #include "core/debugging/debugger_switches.hpp"
 #include "gtk.platform.hpp"
+#include "linux.session_bus.hpp"
 
 namespace shell::backend {
 namespace {
@@ -40,6 +41,7 @@ std::expected<std::unique_ptr<Platform>, Error> create_platform(const AppContext
     g_set_prgname(context.config.identifier.c_str());
   if (context.config.product_name)
     g_set_application_name(context.config.product_name->c_str());
+  gtk::leave_out_unreachable_session_bus();
   if (!gtk_init_check()) {
     const std::string display = display_name();
     return std::unexpected(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/platform.hpp"
+#include "linux.end_signals.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -35,6 +36,8 @@ class GtkPlatform final : public backend::Platform {
   };
 
   static gboolean on_loop_started(gpointer self);
+  // A signal that ends the session closes every window, as the user closing them would.
+  void end_session();
   static void on_window_destroyed(GtkWidget* widget, gpointer self);
 
   const AppContext& context_;
@@ -42,6 +45,7 @@ class GtkPlatform final : public backend::Platform {
   GMainLoop* loop_ = nullptr;
   // Set while the loop runs.
   std::optional<backend::LoopEvents> events_;
+  std::optional<EndSignals> end_signals_;
   std::vector<NativeWindow> windows_;
 };
 

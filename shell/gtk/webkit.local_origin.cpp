@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/local_origin/local_address.hpp"
 #include "core/local_origin/local_origin.hpp"
 
 namespace shell::gtk {
@@ -79,7 +80,16 @@ void on_request(WebKitURISchemeRequest* request, gpointer /*user_data*/) {
     g_error_free(error);
     return;
   }
-  auto* job = new Job{*hook, webkit_uri_scheme_request_get_uri(request), {}};
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  if (!is_local_origin_address(uri)) {
+    GError* error =
+        g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "%s: %.*s", uri,
+                    static_cast<int>(not_local_origin_text.size()), not_local_origin_text.data());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  auto* job = new Job{*hook, uri, {}};
   GTask* task = g_task_new(request, nullptr, finish_on_main, nullptr);
   g_task_set_task_data(task, job, [](gpointer p) { delete static_cast<Job*>(p); });
   g_task_run_in_thread(task, answer_in_worker);

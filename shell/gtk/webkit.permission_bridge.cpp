@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "text/json_string.hpp"
+#include "core/page_requests/request_json.hpp"
 #include "webkit.permission_scripts.hpp"
 #include "webkit.user_scripts.hpp"
 #include "webkit.webview.hpp"
@@ -91,43 +91,15 @@ std::optional<FrameReport> frame_report(JSCValue* envelope) {
   return FrameReport{jsc_value_to_boolean(top.value) != FALSE, std::move(*origin), std::move(*url)};
 }
 
-// The request's name, or what is wrong with the message.
-std::variant<std::string, MessageFault> request_name(JSCValue* request) {
-  if (!is_plain_object(request)) {
+// The request's name, or what is wrong with the message. The relay sends the request's JSON
+// form; a value it could not write as JSON (undefined, a function) left none, and such a
+// message is no object.
+std::variant<std::string, MessageFault> request_name(JSCValue* envelope) {
+  JsValue request = property(envelope, "request");
+  if (request.value == nullptr || !jsc_value_is_string(request.value)) {
     return MessageFault::not_object;
   }
-  // The JSON form measures everything the page sent; a value it cannot express (a BigInt,
-  // say) throws, which leaves an exception on the context to clear.
-  char* json = jsc_value_to_json(request, 0);
-  if (json == nullptr) {
-    jsc_context_clear_exception(jsc_value_get_context(request));
-    return MessageFault::unreadable;
-  }
-  bool too_large = request_too_large(std::char_traits<char>::length(json));
-  g_free(json);
-  if (too_large) {
-    return MessageFault::too_large;
-  }
-  if (!jsc_value_object_has_property(request, "name")) {
-    return MessageFault::name_missing;
-  }
-  JsValue name = property(request, "name");
-  if (name.value == nullptr || !jsc_value_is_string(name.value)) {
-    return MessageFault::name_not_string;
-  }
-  // Through the JSON form, so that a lone surrogate costs one character, not the rest of the
-  // name (see text/json_string.hpp).
-  char* literal = jsc_value_to_json(name.value, 0);
-  if (literal == nullptr) {
-    jsc_context_clear_exception(jsc_value_get_context(name.value));
-    return MessageFault::unreadable;
-  }
-  auto text = text::decode_json_string(literal);
-  g_free(literal);
-  if (!text) {
-    return MessageFault::unreadable;
-  }
-  return std::move(*text);
+  return read_request_json(string_bytes(request.value));
 }
 
 Refusal answer(const Bridge& bridge, JSCValue* envelope) {
@@ -146,9 +118,8 @@ Refusal answer(const Bridge& bridge, JSCValue* envelope) {
       return refuse_message(fault);
     }
   }
-  JsValue request = property(envelope, "request");
   return bridge.hook(
-      backend::PageRequest{std::move(*report), view_uri(bridge.view), request_name(request.value)});
+      backend::PageRequest{std::move(*report), view_uri(bridge.view), request_name(envelope)});
 }
 
 gboolean on_request(WebKitUserContentManager* /*manager*/, JSCValue* envelope,

@@ -59,11 +59,12 @@ constexpr std::string_view request_function_template = R"js((() => {
 // hold of a frame's request or its port. Which frame sent a request is read from the event
 // (event.source and event.origin, set by the engine), never from the message.
 //
-// The host gets the request's JSON form read back, never the page's value itself: it holds
-// nothing but JSON data (no buffers, maps or blobs whose size JSON does not show), and one whose
-// JSON form is longer than the limit in UTF-16 code units (so longer still in UTF-8 bytes,
-// where the host measures) is not sent at all: the host is told so. A page's flood of huge
-// messages thus stays in the page's own process.
+// The host gets the request's JSON form as text, never the page's value itself: the text holds
+// only what JSON shows (no buffers, maps or blobs, nothing the value inherits from a prototype
+// the page controls), and the host reads it as it reads the other engine's web messages. One
+// whose JSON form is longer than the limit in UTF-16 code units (so longer still in UTF-8
+// bytes, where the host measures) is not sent at all: the host is told so. A page's flood of
+// huge messages thus stays in the page's own process.
 constexpr std::string_view relay_template = R"js((() => {
   "use strict";
   const handler = window.webkit.messageHandlers.qiroOpsHost;
@@ -98,7 +99,7 @@ constexpr std::string_view relay_template = R"js((() => {
       if (typeof json === "string" && json.length > limit) {
         envelope.oversize = true;
       } else if (typeof json === "string") {
-        envelope.request = JSON.parse(json);
+        envelope.request = json;
       }
     }
     let sent;

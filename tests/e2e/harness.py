@@ -44,7 +44,8 @@ API
     (``.method``, ``.target`` as sent, ``.path``, ``.query``, ``.headers`` with lower-case
     names, ``.body``); ``.requests()`` lists them, ``.wait_for_request(match, timeout)``
     waits for the first one for which ``match(request)`` is true and returns it (raises
-    ``TimeoutError``). ``Page(..., cut_after=n)`` announces the whole body but sends only its
+    ``TimeoutError``). ``Page(..., headers=f)`` with a function ``f(request)`` answers each
+    request with the header list it returns. ``Page(..., cut_after=n)`` announces the whole body but sends only its
     first n bytes and closes the connection (a transfer that breaks off); with ``hold`` (a
     ``threading.Event``) it waits for the event before it closes. ``Page(..., held_back=event)``
     answers only once the event is set (a server that has not answered yet).
@@ -343,7 +344,7 @@ class Page:
                  cut_after=None, hold=None, held_back=None):
         self.body = body.encode() if isinstance(body, str) else body
         self.status = status
-        self.headers = list(headers or [])
+        self.headers = headers if callable(headers) else list(headers or [])
         self.content_type = content_type
         self.cut_after = cut_after
         self.hold = hold
@@ -406,7 +407,8 @@ class Server:
                 self.send_header("Content-Type", page.content_type)
                 self.send_header("Content-Length", str(len(page.body)))
                 self.send_header("Cache-Control", "no-store")
-                for name, value in page.headers:
+                headers = page.headers(request) if callable(page.headers) else page.headers
+                for name, value in headers:
                     self.send_header(name, value)
                 self.end_headers()
                 if self.command == "HEAD":

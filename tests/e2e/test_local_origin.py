@@ -113,7 +113,7 @@ PROBE_SCRIPT = """<script>
 const paths = %s;
 async function probe(path) {
   try {
-    const response = await fetch("%s" + path);
+    const response = await fetch(path.startsWith("qiro:") ? path : "%s" + path);
     const bytes = new Uint8Array(await response.arrayBuffer());
     return {path, status: response.status, headers: [...response.headers],
             bytes: Array.from(bytes)};
@@ -163,6 +163,23 @@ class LocalOriginFromTheInstallation(unittest.TestCase):
                 framed = report(other)
                 self.assertEqual(framed["origin"], f"http://127.0.0.1:{other.port}")
                 self.assertIn("error", framed["results"][0], "another origin read the answer")
+                client.wait_for_window().close()
+                self.assertEqual(client.wait(), 0)
+
+    def test_other_addresses_of_the_scheme_get_an_error(self):
+        others = ["qiro://evil/", "qiro://evil/index.html", "qiro://localhost.evil/",
+                  "qiro://LOCALHOST/", "qiro://localhost:8080/", "qiro://user@localhost/",
+                  "qiro:///index.html", "qiro:index.html"]
+        with Display() as display, Server() as server:
+            # The local origin's own address in the same list still answers.
+            server.pages["/"] = Page(probe_page(others + [BASE + "/app.js"]))
+            with Client(display, env={"QIRO_OPS_APP_URL": server.url("/")}) as client:
+                seen = report(server)
+                for path, result in zip(others, seen["results"]):
+                    with self.subTest(path=path):
+                        self.assertTrue("error" in result, f"{path} answered {result.get('status')}")
+                self.assertEqual(seen["results"][-1]["status"], 200)
+                self.assertEqual(bytes(seen["results"][-1]["bytes"]), START_PAGE)
                 client.wait_for_window().close()
                 self.assertEqual(client.wait(), 0)
 

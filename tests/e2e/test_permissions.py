@@ -59,6 +59,7 @@ MALFORMED = {
     "deep": "Invalid request: the message cannot be copied to the host",
     "bigint": "Invalid request: the message cannot be read",
     "undefined_name": "Invalid request: the message has no name",
+    "proto_name": "Invalid request: the message has no name",
 }
 
 

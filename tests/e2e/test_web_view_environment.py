@@ -74,6 +74,96 @@ def hard_stop(pid, with_engine):
             pass
 
 
+# A page that writes without pause until it is stopped: each round stores ten entries in
+# localStorage ("k<round>.<n>") and a script cookie with an expiry, then asks the server for
+# /wrote?i=<round>, whose answer sets an HTTP cookie with an expiry. The request of round i thus
+# tells the server that every write of rounds up to i is finished in the page, and the HTTP
+# cookie of round i - 1.
+WRITER_PAGE = """<!doctype html><html><body><script>
+(async () => {
+  const filler = "x".repeat(200);
+  for (let i = 0; i < 100000; i++) {
+    for (let n = 0; n < 10; n++) localStorage.setItem("k" + i + "." + n, i + filler);
+    document.cookie = "script=" + i + "; Max-Age=86400; Path=/";
+    await fetch("/wrote?i=" + i);
+  }
+})();
+</script></body></html>"""
+
+# Reports how many rounds of WRITER_PAGE its localStorage holds whole from the first on, and
+# the cookies.
+COUNT_PAGE = """<!doctype html><html><body><script>
+const filler = "x".repeat(200);
+const whole = (i) => {
+  for (let n = 0; n < 10; n++) {
+    if (localStorage.getItem("k" + i + "." + n) !== i + filler) return false;
+  }
+  return true;
+};
+let rounds = 0;
+while (whole(rounds)) rounds++;
+fetch("/counted?" + new URLSearchParams({rounds, keys: localStorage.length,
+                                          cookies: document.cookie}));
+</script></body></html>"""
+
+
+def round_cookie(request):
+    return [persistent_cookie("http", query(request).get("i", ""))]
+
+
+def writer_pages():
+    return {"/write": Page(WRITER_PAGE), "/wrote": Page("", headers=round_cookie),
+            "/count": Page(COUNT_PAGE)}
+
+
+def finished_round(server):
+    """The last round whose writes the page has finished, by the requests so far."""
+    rounds = [int(query(r)["i"]) for r in server.requests() if r.path == "/wrote"]
+    return max(rounds, default=-1)
+
+
+def end_by_signal(sent, whole_group):
+    """A way to stop the client: `sent` to it alone, or to its whole process group as a
+    terminal's Ctrl+C or hang-up does."""
+    def stop(pid):
+        if whole_group:
+            os.killpg(os.getpgid(pid), sent)
+        else:
+            os.kill(pid, sent)
+    return stop
+
+
+def stop_writer(display, server, home, stop, delay):
+    """Runs the client on WRITER_PAGE, lets it write for `delay` seconds, then calls
+    stop(pid). Returns (exit code, last finished round, rounds finished a second, and what a
+    restart finds: the rounds kept whole, the script cookie's round, the HTTP cookie's round)."""
+    # Without the bus wrapper the client leads its own process group, as a program started
+    # from a shell does.
+    with Client(display, env={"QIRO_OPS_APP_URL": server.url("/write")}, home=home.path,
+                session_bus=False) as client:
+        wait_until(lambda: finished_round(server) >= 20, what="the page writing")
+        started, first = time.monotonic(), finished_round(server)
+        time.sleep(delay)
+        finished = finished_round(server)
+        rate = (finished - first) / (time.monotonic() - started)
+        stop(client.pid)
+        code = client.wait()
+    counted = new_request(server, "/counted")
+    with Client(display, env={"QIRO_OPS_APP_URL": server.url("/count")},
+                home=home.path) as client:
+        seen = query(counted())
+        close_and_wait(_Expect(), client)
+    cookies = dict(p.strip().split("=", 1) for p in seen["cookies"].split(";") if "=" in p)
+    return (code, finished, rate, int(seen["rounds"]), int(cookies.get("script", -1)),
+            int(cookies.get("http", -1)))
+
+
+class _Expect:
+    def assertEqual(self, first, second, msg=None):
+        if first != second:
+            raise AssertionError(f"{first!r} != {second!r}: {msg}")
+
+
 class Home:
     """A home folder shared by several runs of the client."""
 
@@ -152,6 +242,74 @@ class Persistence(unittest.TestCase):
                 storage, _, sent = read_back(self, display, server, home)
                 self.assertEqual(sent.get("session"), "kept")
                 self.assertEqual(storage, {"draft": "before-kill"})
+
+class EndOfSession(unittest.TestCase):
+    def test_the_signals_that_end_a_session_keep_every_finished_write(self):
+        # SIGTERM (a session or service manager), SIGINT (Ctrl+C) and SIGHUP (a terminal that
+        # goes), each to the client alone and to its whole process group, where the engine's
+        # processes get it too. Measured over many more runs by
+        # tests/e2e/measure_end_signals.py.
+        with Display() as display:
+            for sent in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+                for whole_group in (False, True):
+                    with self.subTest(signal=sent.name, whole_group=whole_group), \
+                            Home() as home, Server(writer_pages()) as server:
+                        code, finished, _, rounds, script, http = stop_writer(
+                            display, server, home, end_by_signal(sent, whole_group), 0.5)
+                        self.assertEqual(code, 0)
+                        self.assertGreaterEqual(rounds, finished + 1)
+                        self.assertGreaterEqual(script, finished)
+                        self.assertGreaterEqual(http, finished - 1)
+
+
+def started_for(home):
+    """The live processes whose environment has `home` as HOME: the client and whatever it
+    started (bus daemons that left its process group included)."""
+    marker = b"\0HOME=" + str(home).encode() + b"\0"
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                environ = b"\0" + f.read()
+            with open(f"/proc/{entry}/stat") as f:
+                zombie = f.read().rsplit(")", 1)[1].split()[0] == "Z"
+        except (OSError, IndexError):
+            continue
+        if marker in environ and not zombie:
+            found.append(int(entry))
+    return found
+
+
+class SessionBus(unittest.TestCase):
+    def test_a_bus_that_cannot_be_reached_is_left_out(self):
+        # The socket's folder does not exist: the engine's sandbox could not even start its
+        # proxy to such a bus.
+        with Display() as display, Home() as home, Server() as server:
+            broken = {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={home.path}/no-such-folder/bus"}
+            with Client(display, env=dict(broken, QIRO_OPS_APP_URL=server.url("/page")),
+                        home=home.path, session_bus=False) as client:
+                server.wait_for_request(lambda r: r.path == "/page")
+                window = client.wait_for_window()
+                self.assertEqual(window.title(), "QIRO ops")
+                window.close()
+                self.assertEqual(client.wait(), 0)
+                self.assertIn(f"The session bus at \"{broken['DBUS_SESSION_BUS_ADDRESS']}\" "
+                              "cannot be reached (Could not connect: No such file or directory): "
+                              "starting without it. Notifications and other services of the "
+                              "desktop are not available in this run.", client.stderr_lines())
+                wait_until(lambda: not started_for(home.path), timeout=10,
+                           what="every process the client started to end")
+            # A start that ends early leaves nothing running either.
+            blocker = home.path / "not-a-folder"
+            blocker.write_text("x")
+            with Client(display, env=dict(broken, QIRO_OPS_APP_URL=server.url("/page"),
+                                          XDG_DATA_HOME=str(blocker / "share")),
+                        home=home.path, session_bus=False) as client:
+                self.assertEqual(client.wait(), 101)
+                self.assertIn(SETUP_FAILURE + os.strerror(20), client.stderr_lines())
+                wait_until(lambda: not started_for(home.path), timeout=10,
+                           what="every process the client started to end")
+
 
 class DataFolder(unittest.TestCase):
     def test_folder_that_cannot_be_created_ends_the_start(self):

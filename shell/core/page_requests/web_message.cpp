@@ -2,30 +2,11 @@
 
 #include <utility>
 
+#include "core/page_requests/request_json.hpp"
 #include "text/json.hpp"
 
 namespace shell {
 namespace {
-
-std::variant<std::string, MessageFault> request_name(std::string_view request_json) {
-  if (request_too_large(request_json.size()))
-    return MessageFault::too_large;
-  auto request = text::parse_json(request_json);
-  // The page's own JSON.stringify made this text; if it does not read back, it was not made
-  // that way, and it is unreadable all the same.
-  if (!request)
-    return MessageFault::unreadable;
-  const text::JsonObject* object = request->as_object();
-  if (object == nullptr)
-    return MessageFault::not_object;
-  const auto name = object->find("name");
-  if (name == object->end())
-    return MessageFault::name_missing;
-  const std::string* text = name->second.as_string();
-  if (text == nullptr)
-    return MessageFault::name_not_string;
-  return *text;
-}
 
 std::optional<MessageFault> fault_named(std::string_view name) {
   if (name == "oversize")
@@ -64,7 +45,7 @@ std::optional<WebMessageRequest> read_web_message(std::string_view envelope_json
     request.name = named.value_or(MessageFault::unreadable);
   } else if (const auto body = object->find("request"); body != object->end()) {
     const std::string* json = body->second.as_string();
-    request.name = json != nullptr ? request_name(*json) : MessageFault::unreadable;
+    request.name = json != nullptr ? read_request_json(*json) : MessageFault::unreadable;
   }
   return request;
 }

@@ -33,6 +33,9 @@ TEST(WebMessage, EnvelopesGiveTheRequestOrWhatIsWrongWithIt) {
       {envelope_with_request("[1]"), MessageFault::not_object},
       {envelope_with_request(R"("text")"), MessageFault::not_object},
       {envelope_with_request("{}"), MessageFault::name_missing},
+      // A member called "__proto__" is a member like any other: the name inside it is not the
+      // request's.
+      {envelope_with_request(R"({"__proto__":{"name":"x"}})"), MessageFault::name_missing},
       {envelope_with_request(R"({"name":1})"), MessageFault::name_not_string},
       {envelope_with_request(R"({"name":)"), MessageFault::unreadable},
       {envelope_with_request(R"({"name":"x","pad":")" + std::string(max_request_bytes, 'a') +

@@ -406,6 +406,8 @@ REMOTE_ANSWERS = [
     ("5", INVALID + "is not an object"),
     ('"shell:windows.set_title"', INVALID + "is not an object"),
     ('{"args":{}}', INVALID + "has no name"),
+    # A member called "__proto__" is one like any other; the name inside it is not the request's.
+    ('{"__proto__":{"name":"shell:windows.set_title"}}', INVALID + "has no name"),
     ('{"name":7}', "Invalid request: the name is not a string"),
     (sized(65536), not_allowed("anything")),
     (sized(65537), INVALID + "is larger than 65536 bytes"),
