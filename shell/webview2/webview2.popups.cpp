@@ -68,6 +68,13 @@ class PopupWindows::Popup final : public win32::WindowContent {
     if (controller)
       controller->NotifyParentWindowPositionChanged();
   }
+  // The pop-up's close box asks its page as the window's does.
+  void close_requested() override {
+    if (adapters)
+      adapters->close_requested([this] { window->close(); });
+    else if (window)
+      window->close();
+  }
 
   PopupWindows* owner;  // alive as long as the pop-up
   std::unique_ptr<win32::HostWindow> window;
