@@ -42,6 +42,8 @@ ARGUMENTS = ("--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "
 DATA_FOLDER = ("C:\\users\\" + pwd.getpwuid(os.getuid()).pw_name +
                "\\AppData\\Local\\de.qiro.ops")
 CLOSE = {"close": True}
+# Where a window sends its page before it closes, so that the page's beforeunload runs.
+AWAY = "about:blank"
 
 
 @dataclasses.dataclass
@@ -55,6 +57,7 @@ class Run:
         """Exit code 0, nothing on standard error, every object and handler given back, and
         every page of the client's own let through by its navigation handlers."""
         test.assertEqual((self.code, self.stderr), (0, ""))
+        test.assertEqual(self.log.all("rule_broken"), [])
         self.all_given_back(test)
         test.assertEqual([r for r in self.log.all("navigate_to_string") if r["cancelled"]], [])
 
@@ -94,16 +97,17 @@ class Machine:
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
             env=None, runtime=None, timeout=60, close_box=False, drive=None,
-            web_view_version=None) -> Run:
+            web_view_version=None, page_unload=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
         window manager would once it is there; `drive(display)` runs while the client does
-        (dialogs to answer, a window to close); `web_view_version` plays an older runtime."""
+        (dialogs to answer, a window to close); `web_view_version` plays an older runtime;
+        `page_unload` what the page's beforeunload does when the client sends it away."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps),
-                                      web_view_version))
+                                      web_view_version, page_unload))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
@@ -193,7 +197,7 @@ class Options(ClientTest):
                 self.assertEqual(run.log.all("create_controller"),
                                  [{"event": "create_controller", "parent_is_window": True,
                                    "parent_title": "QIRO ops"}])
-                self.assertEqual([r["url"] for r in run.log.all("navigate")], [url])
+                self.assertEqual(navigations(run), [url])
 
 
 # The runtime's value of each setting until it is changed.
@@ -221,15 +225,15 @@ class Settings(ClientTest):
             "AreDevToolsEnabled", "AreHostObjectsAllowed", "IsWebMessageEnabled",
             "AreDefaultScriptDialogsEnabled", "IsStatusBarEnabled"]},
             {"AreDevToolsEnabled": False, "AreHostObjectsAllowed": False,
-             "IsWebMessageEnabled": True, "AreDefaultScriptDialogsEnabled": True,
+             "IsWebMessageEnabled": True, "AreDefaultScriptDialogsEnabled": False,
              "IsStatusBarEnabled": False})
         self.assertEqual([r for r in after if r["event"] == "settings"], [])
         events = [r["event"] for r in before]
         self.assertIn("add_script", events)
         self.assertIn("add_filter", events)
         handlers = {r["kind"] for r in before if r["event"] == "add_handler"}
-        self.assertLessEqual({"WebResourceRequested", "WebMessageReceived", "FrameCreated"},
-                             handlers)
+        self.assertLessEqual({"WebResourceRequested", "WebMessageReceived", "FrameCreated",
+                              "ScriptDialogOpening"}, handlers)
 
 
 def rect(record):
@@ -990,7 +994,8 @@ def own_pages(run):
 
 
 def navigations(run):
-    return [record["url"] for record in run.log.all("navigate")]
+    """The window's navigations but the one that sends its page away when it closes."""
+    return [record["url"] for record in run.log.all("navigate") if record["url"] != AWAY]
 
 
 class CrashRecovery(ClientTest):
@@ -1441,7 +1446,7 @@ def own_pages_in(run, view):
 
 
 def navigations_in(run, view):
-    return [r["url"] for r in in_view(run.log.all("navigate"), view)]
+    return [r["url"] for r in in_view(run.log.all("navigate"), view) if r["url"] != AWAY]
 
 
 # The page's sign-in pop-up, a window of the client with a web view of its own ("signin"), and

@@ -5,6 +5,7 @@
 #include "environment.hpp"
 #include "json_lines_log.hpp"
 #include "navigation_starting.hpp"
+#include "page_unload.hpp"
 #include "play_loop.hpp"
 #include "view_registry.hpp"
 #include "web_message.hpp"
@@ -50,6 +51,11 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
     return E_INVALIDARG;
   }
   Record("navigate").text("url", uri).text("view", label_of(this)).write();
+  if (navigated_ && std::wstring_view(uri) == L"about:blank") {
+    // The page goes only if its beforeunload lets it; the navigation's events say so.
+    play_navigation_away(*this);
+    return S_OK;
+  }
   source_ = uri;
   if (!navigated_) {
     navigated_ = true;
