@@ -117,7 +117,8 @@ void ScriptDialogs::show_next() {
 }
 
 void ScriptDialogs::answer(Open& open, bool accepted, const std::string& text) {
-  if (accepted) {
+  // An alert has nothing to accept: its OK only closes it.
+  if (accepted && open.kind != ScriptDialogKind::alert) {
     if (open.kind == ScriptDialogKind::prompt)
       open.args->put_ResultText(win32::to_wide(text).value_or(L"").c_str());
     open.args->Accept();

@@ -541,6 +541,125 @@ class Closing(ClientTest):
                 self.assertEqual(run.windows_left, [])
 
 
+# As xdotool's patterns.
+LEAVE_TITLES = {"en": r"Leave site\?", "de": r"Website verlassen\?"}
+
+
+def dialog_results(run):
+    return [(r["view"], r["kind"], r["accepted"], r["result_text"], r["deferred"],
+             r["completed_on_caller_thread"]) for r in run.log.all("script_dialog_result")]
+
+
+def away_stages(run, view="main"):
+    return [r["stage"] for r in in_view(run.log.all("away_navigation"), view)]
+
+
+def main_window(display):
+    return windows_named(display, "QIRO ops")[0]
+
+
+class PageClosing(ClientTest):
+    """Closing a window sends its page away (to about:blank) first, because the controller's
+    Close runs no beforeunload: a page that asks is asked in a task dialog owned by the window,
+    after the runtime's handler, under the event's deferral; the window closes when the user
+    leaves and stays with its page when the user stays. A page without a question closes at
+    once, a page that never answers after a few seconds. The runtime's order of the question and
+    NavigationStarting is not documented: both are played."""
+
+    def leave(self, display, title, stay_first):
+        """Answers the window's leave question: Cancel (focused) first if `stay_first`, then,
+        after the close box once more, Leave."""
+        if stay_first:
+            dialog = wait_for_window(self, display, title)
+            wh.press(display, dialog, "space")
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, title), timeout=30),
+                            "still open")
+            time.sleep(0.5)
+            wh.close_window(display, main_window(display))
+        dialog = wait_for_window(self, display, title)
+        wh.press(display, dialog, "shift+Tab", "space")
+
+    def test_a_page_that_asks_is_asked_and_a_user_who_stays_keeps_it(self):
+        for unload, env, language in [("asks", ENGLISH, "en"), ("asks_after_start", GERMAN, "de")]:
+            with self.subTest(unload):
+                # The second close comes while the first one's question is on its way.
+                run = self.machine.run(
+                    steps=[CLOSE, CLOSE], env=env, page_unload=unload,
+                    drive=lambda display: self.leave(display, LEAVE_TITLES[language], True))
+                run.clean_exit(self)
+                self.assertEqual(dialog_results(run), [("main", 3, False, "", True, True),
+                                                       ("main", 3, True, "", True, True)])
+                self.assertEqual([r["url"] for r in run.log.all("navigate")],
+                                 [INSTALLATION, AWAY, AWAY])
+                # Staying kept the page: its navigation away went no further.
+                stages = away_stages(run)
+                self.assertEqual(stages[:stages.index("stayed") + 1],
+                                 ["stayed"] if unload == "asks" else ["started", "stayed"])
+                if unload == "asks_after_start":
+                    self.assertEqual(stages[2], "cancelled_by_page")
+                self.assertEqual(run.log.all("unload_skipped"), [])
+                self.assertEqual(len(run.log.all("controller_closed")), 1)
+
+    def test_a_page_without_a_question_or_that_never_answers_closes(self):
+        for unload, stages in [("none", ["started", "completed"]), ("silent", ["ignored"])]:
+            with self.subTest(unload):
+                run = self.machine.run(steps=[CLOSE], page_unload=unload)
+                run.clean_exit(self)
+                self.assertEqual([r["url"] for r in run.log.all("navigate")], [INSTALLATION, AWAY])
+                self.assertEqual(away_stages(run), stages)
+                self.assertEqual(dialog_results(run), [])
+                self.assertEqual(len(run.log.all("controller_closed")), 1)
+                self.assertEqual(run.windows_left, [])
+
+    def test_the_close_box_of_a_pop_up_asks_its_page(self):
+        title = LEAVE_TITLES["en"]
+
+        def drive(display):
+            self.assertTrue(wh.wait_for(lambda: len(windows_named(display, "QIRO ops")) == 2,
+                                        timeout=30))
+            wh.close_window(display, windows_named(display, "QIRO ops")[-1])
+            self.leave(display, title, False)
+            self.assertTrue(wh.wait_for(lambda: len(windows_named(display, "QIRO ops")) == 1,
+                                        timeout=30))
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, title), timeout=30))
+            time.sleep(0.5)
+            wh.close_window(display, main_window(display))
+            self.leave(display, title, False)
+
+        run = self.machine.run(steps=[new_window(SIGN_IN, features=POPUP_FEATURES,
+                                                 name="signin")],
+                               env=ENGLISH, page_unload="asks", drive=drive)
+        run.clean_exit(self)
+        self.assertEqual(dialog_results(run), [("signin", 3, True, "", True, True),
+                                               ("main", 3, True, "", True, True)])
+        self.assertEqual(run.log.all("unload_skipped"), [])
+        self.assertEqual(len(run.log.all("controller_closed")), 2)
+
+
+class SessionEnd(ClientTest):
+    """The session's end (WM_QUERYENDSESSION, then WM_ENDSESSION) is not asked of the page: by
+    the time WM_ENDSESSION returns every web view has been closed and let go, so the runtime has
+    written its profile, and the client ends with 0."""
+
+    def test_every_web_view_is_closed_before_the_session_ends(self):
+        for name, steps, views in [
+                ("the window", [], 1),
+                ("the window and a pop-up",
+                 [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")], 2)]:
+            with self.subTest(name):
+                run = self.machine.run(steps=steps + [{"end_session": True}, CLOSE],
+                                       page_unload="asks")
+                run.clean_exit(self)
+                ended = run.log.index("end_session")
+                self.assertEqual(run.log.records[ended],
+                                 {"event": "end_session", "may_end": True,
+                                  "closed_before_return": True})
+                self.assertEqual(len([r for r in run.log.records[:ended]
+                                      if r["event"] == "controller_closed"]), views)
+                self.assertEqual(dialog_results(run), [])
+                self.assertEqual(run.windows_left, [])
+
+
 class HeapWarnings(ClientTest):
     """A run through every kind of event with Wine's heap checks: no warning about the heap."""
 
@@ -1435,6 +1554,51 @@ class SitePermissions(ClientTest):
                 self.assertEqual({r["saves_in_profile"] for r in run.log.all("permission_result")},
                                  {False})
                 self.assertEqual(len(answered), 2)
+
+
+class ScriptDialogs(ClientTest):
+    """A page's alert, confirm and prompt appear in dialogs of the client owned by the window
+    (the runtime's own are off), titled with the page's site in English or German, after the
+    runtime's handler and under the event's deferral: OK accepts, closing the dialog cancels,
+    and the prompt's field gives its text."""
+
+    def test_alert_confirm_and_prompt_in_english_and_german(self):
+        steps = [{"script_dialog": "alert", "message": "Saved."},
+                 {"script_dialog": "confirm", "message": "Delete the report?"},
+                 {"script_dialog": "confirm", "message": "Delete the report?"},
+                 {"script_dialog": "prompt", "message": "Name?", "default_text": "Anna"},
+                 {"script_dialog": "prompt", "message": "Name?", "default_text": "Anna"}, CLOSE]
+        for env, title in [(ENGLISH, "ops.example.org says"),
+                           (GERMAN, "ops.example.org meldet Folgendes")]:
+            with self.subTest(env["LC_ALL"]):
+                def answer(display, keys=None, text=None):
+                    dialog = wait_for_window(self, display, title)
+                    if text is not None:
+                        wh.xdotool(display, "windowfocus", "--sync", dialog)
+                        wh.xdotool(display, "type", "--delay", "100", text)
+                    if keys:
+                        wh.press(display, dialog, *keys)
+                    else:
+                        wh.close_window(display, dialog)
+                    self.assertTrue(wh.wait_for(lambda: not windows_named(display, title),
+                                                timeout=30), "still open")
+
+                def drive(display):
+                    # The focused button of an alert and a confirm is OK.
+                    answer(display, ["space"])
+                    answer(display, ["space"])
+                    answer(display)
+                    answer(display, ["Return"], text="Berta")
+                    answer(display)
+
+                run = self.machine.run(steps=steps, env=env, drive=drive)
+                run.clean_exit(self)
+                self.assertEqual(dialog_results(run), [("main", 0, False, "", True, True),
+                                                       ("main", 1, True, "", True, True),
+                                                       ("main", 1, False, "", True, True),
+                                                       ("main", 2, True, "Berta", True, True),
+                                                       ("main", 2, False, "", True, True)])
+                self.assertEqual(run.log.all("deferral_completed_twice"), [])
 
 
 def in_view(records, view):
