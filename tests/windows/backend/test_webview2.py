@@ -1571,8 +1571,12 @@ class ScriptDialogs(ClientTest):
         for env, title in [(ENGLISH, "ops.example.org says"),
                            (GERMAN, "ops.example.org meldet Folgendes")]:
             with self.subTest(env["LC_ALL"]):
+                answered = []
+
                 def answer(display, keys=None, text=None):
-                    dialog = wait_for_window(self, display, title)
+                    # Each dialog comes as soon as the one before is answered, with its title.
+                    dialog = wait_for_window(self, display, title, besides=answered)
+                    answered.append(dialog)
                     if text is not None:
                         wh.xdotool(display, "windowfocus", "--sync", dialog)
                         wh.xdotool(display, "type", "--delay", "100", text)
@@ -1580,8 +1584,9 @@ class ScriptDialogs(ClientTest):
                         wh.press(display, dialog, *keys)
                     else:
                         wh.close_window(display, dialog)
-                    self.assertTrue(wh.wait_for(lambda: not windows_named(display, title),
-                                                timeout=30), "still open")
+                    self.assertTrue(wh.wait_for(
+                        lambda: dialog not in windows_named(display, title), timeout=30),
+                        "still open")
 
                 def drive(display):
                     # The focused button of an alert and a confirm is OK.
