@@ -1545,14 +1545,14 @@ struct ICoreWebView2ScriptDialogOpeningEventHandler : public IUnknown {
 inline constexpr IID IID_ICoreWebView2ScriptDialogOpeningEventArgs = {
     0x7390bb70, 0xabe0, 0x4843, {0x95, 0x29, 0xf1, 0x43, 0xb3, 0x1b, 0x03, 0xd6}};
 struct ICoreWebView2ScriptDialogOpeningEventArgs : public IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                                 // 3
-  virtual HRESULT STDMETHODCALLTYPE get_Kind(COREWEBVIEW2_SCRIPT_DIALOG_KIND* kind) = 0;      // 4
-  virtual HRESULT STDMETHODCALLTYPE get_Message(LPWSTR* message) = 0;                         // 5
-  virtual HRESULT STDMETHODCALLTYPE Accept() = 0;                                             // 6
-  virtual HRESULT STDMETHODCALLTYPE get_DefaultText(LPWSTR* default_text) = 0;                // 7
-  virtual HRESULT STDMETHODCALLTYPE get_ResultText(LPWSTR* result_text) = 0;                  // 8
-  virtual HRESULT STDMETHODCALLTYPE put_ResultText(LPCWSTR result_text) = 0;                  // 9
-  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;        // 10
+  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                             // 3
+  virtual HRESULT STDMETHODCALLTYPE get_Kind(COREWEBVIEW2_SCRIPT_DIALOG_KIND* kind) = 0;  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_Message(LPWSTR* message) = 0;                     // 5
+  virtual HRESULT STDMETHODCALLTYPE Accept() = 0;                                         // 6
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultText(LPWSTR* default_text) = 0;            // 7
+  virtual HRESULT STDMETHODCALLTYPE get_ResultText(LPWSTR* result_text) = 0;              // 8
+  virtual HRESULT STDMETHODCALLTYPE put_ResultText(LPCWSTR result_text) = 0;              // 9
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;    // 10
 };
 
 }  // namespace shell::webview2

@@ -35,8 +35,7 @@ class PageClosing {
   void question_answered(bool left);
 
  private:
-  explicit PageClosing(ICoreWebView2* webview)
-      : webview_(ComPtr<ICoreWebView2>::share(webview)) {}
+  explicit PageClosing(ICoreWebView2* webview) : webview_(ComPtr<ICoreWebView2>::share(webview)) {}
   void step(CloseEvent event);
   HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args);
   HRESULT on_completed(ICoreWebView2NavigationCompletedEventArgs* args);

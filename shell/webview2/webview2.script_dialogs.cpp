@@ -30,9 +30,9 @@ std::optional<ScriptDialogKind> kind_of(COREWEBVIEW2_SCRIPT_DIALOG_KIND kind) {
   return std::nullopt;
 }
 
-std::string text_of(HRESULT (STDMETHODCALLTYPE ICoreWebView2ScriptDialogOpeningEventArgs::*get)(
-                        LPWSTR*),
-                    ICoreWebView2ScriptDialogOpeningEventArgs* args) {
+std::string text_of(
+    HRESULT (STDMETHODCALLTYPE ICoreWebView2ScriptDialogOpeningEventArgs::*get)(LPWSTR*),
+    ICoreWebView2ScriptDialogOpeningEventArgs* args) {
   CoTaskString text;
   if (FAILED((args->*get)(text.put())))
     return {};
@@ -47,8 +47,8 @@ std::expected<std::unique_ptr<ScriptDialogs>, Error> ScriptDialogs::start(ICoreW
                                                                           LeaveQuestion leave) {
   std::unique_ptr<ScriptDialogs> dialogs(new ScriptDialogs(window, language, std::move(leave)));
   ScriptDialogs* self = dialogs.get();
-  auto handler = ComPtr<OpeningHandler>::adopt(new OpeningHandler(
-      [self](ICoreWebView2*, ICoreWebView2ScriptDialogOpeningEventArgs* args) {
+  auto handler = ComPtr<OpeningHandler>::adopt(
+      new OpeningHandler([self](ICoreWebView2*, ICoreWebView2ScriptDialogOpeningEventArgs* args) {
         return self->on_opening(args);
       }));
   auto subscription = Subscription::add(webview, &ICoreWebView2::add_ScriptDialogOpening,

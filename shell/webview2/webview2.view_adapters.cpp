@@ -55,10 +55,10 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
     return std::unexpected(closing.error());
   adapters->closing_ = std::move(*closing);
   PageClosing* flow = adapters->closing_.get();
-  auto dialogs = ScriptDialogs::start(
-      webview, place.window, language,
-      LeaveQuestion{[flow] { flow->question_shown(); },
-                    [flow](bool left) { flow->question_answered(left); }});
+  auto dialogs =
+      ScriptDialogs::start(webview, place.window, language,
+                           LeaveQuestion{[flow] { flow->question_shown(); },
+                                         [flow](bool left) { flow->question_answered(left); }});
   if (!dialogs)
     return std::unexpected(dialogs.error());
   adapters->dialogs_ = std::move(*dialogs);

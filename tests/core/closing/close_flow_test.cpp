@@ -54,18 +54,17 @@ TEST(CloseFlow, EachEventInEachState) {
 TEST(CloseFlow, AUserWhoStaysCanCloseAgainAndLeave) {
   State state = State::open;
   std::vector<Action> actions;
-  for (Event event : {Event::close_requested, Event::question, Event::user_stayed,
-                      Event::close_requested, Event::away_started, Event::question,
-                      Event::user_left}) {
+  for (Event event :
+       {Event::close_requested, Event::question, Event::user_stayed, Event::close_requested,
+        Event::away_started, Event::question, Event::user_left}) {
     const CloseStep step = next_close_step(state, event);
     state = step.state;
     actions.push_back(step.action);
   }
   EXPECT_EQ(state, State::closed);
-  EXPECT_EQ(actions,
-            (std::vector<Action>{Action::send_page_away, Action::stop_waiting, Action::none,
-                                 Action::send_page_away, Action::wait_again, Action::stop_waiting,
-                                 Action::close_window}));
+  EXPECT_EQ(actions, (std::vector<Action>{Action::send_page_away, Action::stop_waiting,
+                                          Action::none, Action::send_page_away, Action::wait_again,
+                                          Action::stop_waiting, Action::close_window}));
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ void play_navigation_away(WebView& view) {
 
 void page_closed(WebView& view) {
   const auto unload = current_play().page_unload;
-  const bool asks = unload == Play::PageUnload::asks || unload == Play::PageUnload::asks_after_start;
+  const bool asks =
+      unload == Play::PageUnload::asks || unload == Play::PageUnload::asks_after_start;
   if (asks && let_go().erase(&view) == 0)
     Record("unload_skipped").text("view", label_of(&view)).write();
 }

@@ -34,9 +34,9 @@ Player& player() {
 
 // A step is named by the first of these fields it has.
 constexpr std::array<std::string_view, 13> kStepKinds = {
-    "flood",         "local_request", "top_message", "frame_message", "frame_destroy",
-    "frame",         "resize_parent", "move_parent", "minimize",      "restore",
-    "close",         "end_session",   "script_dialog"};
+    "flood", "local_request", "top_message",  "frame_message", "frame_destroy",
+    "frame", "resize_parent", "move_parent",  "minimize",      "restore",
+    "close", "end_session",   "script_dialog"};
 
 std::string step_kind(const text::JsonObject& step) {
   for (const std::string_view kind : kStepKinds) {
