@@ -598,6 +598,7 @@ class PageClosing(ClientTest):
                 if unload == "asks_after_start":
                     self.assertEqual(stages[2], "cancelled_by_page")
                 self.assertEqual(run.log.all("unload_skipped"), [])
+                self.assertEqual(run.log.all("deferral_completed_twice"), [])
                 self.assertEqual(len(run.log.all("controller_closed")), 1)
 
     def test_a_page_without_a_question_or_that_never_answers_closes(self):
@@ -633,6 +634,7 @@ class PageClosing(ClientTest):
         self.assertEqual(dialog_results(run), [("signin", 3, True, "", True, True),
                                                ("main", 3, True, "", True, True)])
         self.assertEqual(run.log.all("unload_skipped"), [])
+        self.assertEqual(run.log.all("deferral_completed_twice"), [])
         self.assertEqual(len(run.log.all("controller_closed")), 2)
 
 
