@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/closing/webview2_script_dialog_kinds.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.script_dialog.hpp"
@@ -16,19 +17,11 @@ using OpeningHandler = Callback<ICoreWebView2ScriptDialogOpeningEventHandler,
                                 IID_ICoreWebView2ScriptDialogOpeningEventHandler, ICoreWebView2*,
                                 ICoreWebView2ScriptDialogOpeningEventArgs*>;
 
-std::optional<ScriptDialogKind> kind_of(COREWEBVIEW2_SCRIPT_DIALOG_KIND kind) {
-  switch (kind) {
-    case COREWEBVIEW2_SCRIPT_DIALOG_KIND_ALERT:
-      return ScriptDialogKind::alert;
-    case COREWEBVIEW2_SCRIPT_DIALOG_KIND_CONFIRM:
-      return ScriptDialogKind::confirm;
-    case COREWEBVIEW2_SCRIPT_DIALOG_KIND_PROMPT:
-      return ScriptDialogKind::prompt;
-    case COREWEBVIEW2_SCRIPT_DIALOG_KIND_BEFOREUNLOAD:
-      return ScriptDialogKind::leave_page;
-  }
-  return std::nullopt;
-}
+// The core's numbers are the documented ones.
+static_assert(COREWEBVIEW2_SCRIPT_DIALOG_KIND_ALERT == 0 &&
+              COREWEBVIEW2_SCRIPT_DIALOG_KIND_CONFIRM == 1 &&
+              COREWEBVIEW2_SCRIPT_DIALOG_KIND_PROMPT == 2 &&
+              COREWEBVIEW2_SCRIPT_DIALOG_KIND_BEFOREUNLOAD == 3);
 
 std::string text_of(
     HRESULT (STDMETHODCALLTYPE ICoreWebView2ScriptDialogOpeningEventArgs::*get)(LPWSTR*),
@@ -70,25 +63,28 @@ HRESULT ScriptDialogs::on_opening(ICoreWebView2ScriptDialogOpeningEventArgs* arg
   if (args == nullptr)
     return S_OK;
   COREWEBVIEW2_SCRIPT_DIALOG_KIND reported = COREWEBVIEW2_SCRIPT_DIALOG_KIND_ALERT;
-  const bool known = SUCCEEDED(args->get_Kind(&reported));
-  const std::optional<ScriptDialogKind> kind = known ? kind_of(reported) : std::nullopt;
-  Open open{ComPtr<ICoreWebView2ScriptDialogOpeningEventArgs>::share(args), {}, {}, {}, {}};
-  // A dialog we cannot show, or that would have to be answered inside this handler, is
+  // A dialog we do not know, or that would have to be answered inside this handler, is
   // answered Cancel at once: the page goes on, and a page that asked to leave stays.
-  if (!kind || FAILED(args->GetDeferral(open.deferral.put())) || !open.deferral) {
+  if (FAILED(args->get_Kind(&reported)))
+    return S_OK;
+  const std::optional<ScriptDialogKind> known = script_dialog_kind_of_webview2(reported);
+  if (!known)
+    return S_OK;
+  const ScriptDialogKind kind = *known;
+  Open open{ComPtr<ICoreWebView2ScriptDialogOpeningEventArgs>::share(args), {}, kind, {}, {}};
+  if (FAILED(args->GetDeferral(open.deferral.put())) || !open.deferral) {
     if (kind == ScriptDialogKind::leave_page && leave_.shown && leave_.answered) {
       leave_.shown();
       leave_.answered(false);
     }
     return S_OK;
   }
-  open.kind = *kind;
   open.texts = script_dialog_texts(
-      *kind, text_of(&ICoreWebView2ScriptDialogOpeningEventArgs::get_Uri, args),
+      kind, text_of(&ICoreWebView2ScriptDialogOpeningEventArgs::get_Uri, args),
       text_of(&ICoreWebView2ScriptDialogOpeningEventArgs::get_Message, args), language_);
-  if (*kind == ScriptDialogKind::prompt)
+  if (kind == ScriptDialogKind::prompt)
     open.default_text = text_of(&ICoreWebView2ScriptDialogOpeningEventArgs::get_DefaultText, args);
-  if (*kind == ScriptDialogKind::leave_page && leave_.shown)
+  if (kind == ScriptDialogKind::leave_page && leave_.shown)
     leave_.shown();
   waiting_.push_back(std::move(open));
   if (!showing_)

@@ -3,7 +3,7 @@
 // permission requests) and the adapters that turn its other events into calls of the hooks
 // (local origin, page requests, navigations, new windows, downloads, context menus), and the
 // pages' dialogs with the close that asks the page (webview2.script_dialogs,
-// webview2.page_closing). The engine
+// webview2.closing). The engine
 // and the pop-ups both make their web views' parts here, so each web view gets the same parts
 // in the same order. They go in the reverse order, each removing its handlers.
 #pragma once
@@ -18,13 +18,13 @@
 
 #include "backend/webview_hooks.hpp"
 #include "core/error.hpp"
+#include "webview2/webview2.closing.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.context_menu.hpp"
 #include "webview2/webview2.downloads.hpp"
 #include "webview2/webview2.local_origin.hpp"
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.new_windows.hpp"
-#include "webview2/webview2.page_closing.hpp"
 #include "webview2/webview2.page_requests.hpp"
 #include "webview2/webview2.recovery.hpp"
 #include "webview2/webview2.script_dialogs.hpp"

@@ -1,4 +1,4 @@
-#include "webview2/webview2.page_closing.hpp"
+#include "webview2/webview2.closing.hpp"
 
 #include <utility>
 
