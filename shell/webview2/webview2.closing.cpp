@@ -11,9 +11,6 @@ namespace {
 using StartingHandler = Callback<ICoreWebView2NavigationStartingEventHandler,
                                  IID_ICoreWebView2NavigationStartingEventHandler, ICoreWebView2*,
                                  ICoreWebView2NavigationStartingEventArgs*>;
-using CompletedHandler = Callback<ICoreWebView2NavigationCompletedEventHandler,
-                                  IID_ICoreWebView2NavigationCompletedEventHandler, ICoreWebView2*,
-                                  ICoreWebView2NavigationCompletedEventArgs*>;
 
 constexpr wchar_t kAway[] = L"about:blank";
 
@@ -26,19 +23,11 @@ std::expected<std::unique_ptr<PageClosing>, Error> PageClosing::start(ICoreWebVi
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
         return self->on_starting(args);
       }));
-  auto completed = ComPtr<CompletedHandler>::adopt(
-      new CompletedHandler([self](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* args) {
-        return self->on_completed(args);
-      }));
   auto started = Subscription::add(webview, &ICoreWebView2::add_NavigationStarting,
                                    &ICoreWebView2::remove_NavigationStarting, starting);
-  auto ended = Subscription::add(webview, &ICoreWebView2::add_NavigationCompleted,
-                                 &ICoreWebView2::remove_NavigationCompleted, completed);
-  if (!started || !ended)
-    return std::unexpected(step_failed("following the navigation of a close",
-                                       started ? ended.error() : started.error()));
+  if (!started)
+    return std::unexpected(step_failed("following the navigation of a close", started.error()));
   closing->starting_ = std::move(*started);
-  closing->completed_ = std::move(*ended);
   return closing;
 }
 
@@ -62,13 +51,11 @@ void PageClosing::step(CloseEvent event) {
     case CloseAction::none:
       break;
     case CloseAction::send_page_away:
-      away_id_.reset();
-      if (FAILED(webview_->Navigate(kAway))) {
+      away_pending_ = SUCCEEDED(webview_->Navigate(kAway));
+      if (!away_pending_) {
         step(CloseEvent::away_failed);
         return;
       }
-      [[fallthrough]];
-    case CloseAction::wait_again:
       limit_.start(kPageAnswerLimit, [this] { step(CloseEvent::page_silent); });
       break;
     case CloseAction::stop_waiting:
@@ -83,24 +70,15 @@ void PageClosing::step(CloseEvent event) {
 }
 
 HRESULT PageClosing::on_starting(ICoreWebView2NavigationStartingEventArgs* args) {
-  if (args == nullptr || (state_ != CloseState::leaving && state_ != CloseState::asking))
-    return S_OK;
   CoTaskString uri;
-  UINT64 id = 0;
-  if (FAILED(args->get_Uri(uri.put())) || uri.value() != kAway ||
-      FAILED(args->get_NavigationId(&id)))
+  if (!away_pending_ || args == nullptr || FAILED(args->get_Uri(uri.put())))
     return S_OK;
-  away_id_ = id;
+  // Any other navigation that starts means ours is not coming any more.
+  away_pending_ = false;
+  if (uri.value() != kAway)
+    return S_OK;
+  args->put_Cancel(TRUE);
   step(CloseEvent::away_started);
-  return S_OK;
-}
-
-HRESULT PageClosing::on_completed(ICoreWebView2NavigationCompletedEventArgs* args) {
-  UINT64 id = 0;
-  if (args == nullptr || !away_id_ || FAILED(args->get_NavigationId(&id)) || id != *away_id_)
-    return S_OK;
-  away_id_.reset();
-  step(CloseEvent::away_ended);
   return S_OK;
 }
 

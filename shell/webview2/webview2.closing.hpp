@@ -1,16 +1,16 @@
 // Closing a window whose web view shows a page (core/closing/close_flow): the controller's
 // Close runs no beforeunload, so the window first navigates the page to about:blank, through
-// the navigation handlers like any navigation, and the page may ask (ScriptDialogOpening,
-// through webview2.script_dialogs). The window closes when that navigation has ended, when the
-// user chose to leave, or when the page gave no sign within the limit; a user who stays keeps
-// the page, since the runtime cancels the navigation then.
+// the navigation handlers like any navigation. The runtime runs the page's beforeunload before
+// that navigation starts, and with the default dialogs off the page's question comes as
+// ScriptDialogOpening (webview2.script_dialogs). The navigation away is cancelled as it starts,
+// always: by then the page has let go and the window closes, or the user is still being asked
+// or chose to stay (a runtime may start it whatever the answer), and the page stays as it is.
+// A page that gives no sign within the limit does not keep the window open.
 #pragma once
 
-#include <cstdint>
 #include <expected>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "core/closing/close_flow.hpp"
 #include "core/error.hpp"
@@ -27,8 +27,8 @@ class PageClosing {
   PageClosing(const PageClosing&) = delete;
   PageClosing& operator=(const PageClosing&) = delete;
 
-  // The window is asked to close; `close` runs (once, outside the runtime's handlers where the
-  // caller's close is posted) when it may.
+  // The window is asked to close; `close` runs (once) when it may, possibly inside a runtime
+  // handler, so it only posts the close.
   void request(std::function<void()> close);
   // The page's beforeunload question is shown, and the user's answer.
   void question_shown();
@@ -38,16 +38,14 @@ class PageClosing {
   explicit PageClosing(ICoreWebView2* webview) : webview_(ComPtr<ICoreWebView2>::share(webview)) {}
   void step(CloseEvent event);
   HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args);
-  HRESULT on_completed(ICoreWebView2NavigationCompletedEventArgs* args);
 
   ComPtr<ICoreWebView2> webview_;
   CloseState state_ = CloseState::open;
   std::function<void()> close_;
-  // The navigation away, once the runtime has started it.
-  std::optional<std::uint64_t> away_id_;
+  // A navigation away was asked for and has not started yet.
+  bool away_pending_ = false;
   win32::Later limit_;
   Subscription starting_;
-  Subscription completed_;
 };
 
 }  // namespace shell::webview2

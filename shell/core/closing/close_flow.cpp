@@ -11,7 +11,8 @@ CloseStep when_open(CloseEvent event) {
       // The page's own navigation (a link, a reload) asks: the window has nothing to do with it.
       return {CloseState::asking_in_page, CloseAction::none};
     default:
-      // What is left of an earlier close the user stayed for.
+      // What is left of an earlier close the user stayed for: its navigation away, which a
+      // runtime may start whatever the answer, is held back.
       return {CloseState::open, CloseAction::none};
   }
 }
@@ -19,8 +20,6 @@ CloseStep when_open(CloseEvent event) {
 CloseStep when_leaving(CloseEvent event) {
   switch (event) {
     case CloseEvent::away_started:
-      return {CloseState::leaving, CloseAction::wait_again};
-    case CloseEvent::away_ended:
     case CloseEvent::away_failed:
     case CloseEvent::page_silent:
       return {CloseState::closed, CloseAction::close_window};
@@ -37,10 +36,11 @@ CloseStep when_asking(CloseEvent event) {
     case CloseEvent::user_left:
       return {CloseState::closed, CloseAction::close_window};
     case CloseEvent::user_stayed:
-      // The runtime cancels the navigation away: the page stays as it is.
       return {CloseState::open, CloseAction::none};
     default:
-      // The question is the user's to answer; another close request changes nothing.
+      // The question is the user's to answer: another close request changes nothing, and a
+      // navigation away that starts before the answer (a runtime that does not wait for it) is
+      // held back.
       return {CloseState::asking, CloseAction::none};
   }
 }

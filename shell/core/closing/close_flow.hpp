@@ -1,8 +1,10 @@
 // What closing a window does with its page. The web view's own close runs no beforeunload, so
 // a form's unsaved text would be lost without a word: the window first sends its page away (to
-// about:blank), which lets the page ask whether to leave. The window closes once the page has
-// gone, once the user chose to leave, or when the page gave no sign for a few seconds (a page
-// that hangs must not keep the window open); a user who stays keeps the page as it is.
+// about:blank), which runs the page's beforeunload before the navigation starts. The window
+// closes once that navigation starts (the page let go), once the user chose to leave, or when
+// the page gave no sign for a few seconds (a page that hangs must not keep the window open); a
+// user who stays keeps the page as it is. The navigation away itself is never let through: the
+// window closes instead, or the page stays.
 #pragma once
 
 #include <chrono>
@@ -19,8 +21,7 @@ enum class CloseState {
 
 enum class CloseEvent {
   close_requested,  // the close box, Alt+F4, a WM_CLOSE
-  away_started,     // the navigation away began
-  away_ended,       // the navigation away ended: the page is gone
+  away_started,     // the navigation away is starting: the page's beforeunload is behind it
   away_failed,      // the navigation away could not be started
   page_silent,      // no sign of the page within kPageAnswerLimit
   question,         // the page asks whether to leave (its beforeunload)
@@ -31,7 +32,6 @@ enum class CloseEvent {
 enum class CloseAction {
   none,
   send_page_away,  // start the navigation away and wait for the page, up to the limit
-  wait_again,      // the page gave a sign: wait up to the limit again
   stop_waiting,    // the user is asked: no limit while the question is shown
   close_window,
 };
@@ -43,8 +43,8 @@ struct CloseStep {
   friend bool operator==(const CloseStep&, const CloseStep&) = default;
 };
 
-// How long a page being sent away may take to give a sign (its navigation starting or ending,
-// or its question).
+// How long a page being sent away may take to give a sign (its navigation starting, or its
+// question).
 inline constexpr std::chrono::seconds kPageAnswerLimit{3};
 
 // The state after `event` in `state`, and what the window does about it.

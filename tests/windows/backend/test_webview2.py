@@ -562,9 +562,10 @@ class PageClosing(ClientTest):
     """Closing a window sends its page away (to about:blank) first, because the controller's
     Close runs no beforeunload: a page that asks is asked in a task dialog owned by the window,
     after the runtime's handler, under the event's deferral; the window closes when the user
-    leaves and stays with its page when the user stays. A page without a question closes at
-    once, a page that never answers after a few seconds. The runtime's order of the question and
-    NavigationStarting is not documented: both are played."""
+    leaves and stays with its page when the user stays. The navigation away never goes through:
+    the window closes as it starts, and a runtime that starts it without waiting for the answer
+    (before 115.0.1830) does not take the page away from a user who stays. A page without a
+    question closes at once, a page that never answers after a few seconds."""
 
     def leave(self, display, title, stay_first):
         """Answers the window's leave question: Cancel (focused) first if `stay_first`, then,
@@ -580,7 +581,9 @@ class PageClosing(ClientTest):
         wh.press(display, dialog, "shift+Tab", "space")
 
     def test_a_page_that_asks_is_asked_and_a_user_who_stays_keeps_it(self):
-        for unload, env, language in [("asks", ENGLISH, "en"), ("asks_after_start", GERMAN, "de")]:
+        for unload, env, language, first in [("asks", ENGLISH, "en", ["stayed"]),
+                                             ("asks_unheeded", GERMAN, "de",
+                                              ["cancelled_by_client", "stayed"])]:
             with self.subTest(unload):
                 # The second close comes while the first one's question is on its way.
                 run = self.machine.run(
@@ -592,17 +595,14 @@ class PageClosing(ClientTest):
                 self.assertEqual([r["url"] for r in run.log.all("navigate")],
                                  [INSTALLATION, AWAY, AWAY])
                 # Staying kept the page: its navigation away went no further.
-                stages = away_stages(run)
-                self.assertEqual(stages[:stages.index("stayed") + 1],
-                                 ["stayed"] if unload == "asks" else ["started", "stayed"])
-                if unload == "asks_after_start":
-                    self.assertEqual(stages[2], "cancelled_by_page")
+                self.assertEqual(away_stages(run)[:len(first)], first)
+                self.assertNotIn("completed", away_stages(run))
                 self.assertEqual(run.log.all("unload_skipped"), [])
                 self.assertEqual(run.log.all("deferral_completed_twice"), [])
                 self.assertEqual(len(run.log.all("controller_closed")), 1)
 
     def test_a_page_without_a_question_or_that_never_answers_closes(self):
-        for unload, stages in [("none", ["started", "completed"]), ("silent", ["ignored"])]:
+        for unload, stages in [("none", ["cancelled_by_client"]), ("silent", ["ignored"])]:
             with self.subTest(unload):
                 run = self.machine.run(steps=[CLOSE], page_unload=unload)
                 run.clean_exit(self)

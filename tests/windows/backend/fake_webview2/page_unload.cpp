@@ -43,16 +43,27 @@ bool start(WebView& view, UINT64 id) {
   return !args->cancelled();
 }
 
-void complete(WebView& view, UINT64 id, bool success) {
-  if (success)
-    view.commit(kAway);
-  const auto args = make<NavigationCompletedEventArgs>(
-      success, success ? 0 : COREWEBVIEW2_WEB_ERROR_STATUS_OPERATION_CANCELED, id);
+bool asks() {
+  const auto unload = current_play().page_unload;
+  return unload == Play::PageUnload::asks || unload == Play::PageUnload::asks_unheeded;
+}
+
+// The page's document goes (an empty document left after an earlier navigation away has
+// nothing to lose).
+void page_gone(const WebView& view) {
+  if (asks() && view.source() != kAway && let_go().erase(&view) == 0)
+    Record("unload_skipped").text("view", label_of(&view)).write();
+}
+
+void complete(WebView& view, UINT64 id) {
+  page_gone(view);
+  view.commit(kAway);
+  const auto args = make<NavigationCompletedEventArgs>(true, 0, id);
   for (const auto& handler : view.handlers("NavigationCompleted")) {
     static_cast<ICoreWebView2NavigationCompletedEventHandler*>(handler.get())
         ->Invoke(&view, args.get());
   }
-  record(view, success ? "completed" : "cancelled_by_page");
+  record(view, "completed");
 }
 
 // Each event comes later, through the loop, and not at all once the web view is closed.
@@ -81,7 +92,7 @@ void start_and_complete(const Ref<WebView>& view) {
   const UINT64 id = next_away_id();
   later(view, [view, id](WebView& page) {
     if (start(page, id))
-      later(view, [id](WebView& going) { complete(going, id, true); });
+      later(view, [id](WebView& going) { complete(going, id); });
   });
 }
 
@@ -99,17 +110,10 @@ void play_navigation_away(WebView& view) {
           start_and_complete(kept);
       });
       break;
-    case Play::PageUnload::asks_after_start: {
-      const UINT64 id = next_away_id();
-      later(kept, [kept, id](WebView& page) {
-        if (!start(page, id))
-          return;
-        ask(kept, [kept, id](WebView&, bool left) {
-          later(kept, [id, left](WebView& going) { complete(going, id, left); });
-        });
-      });
+    case Play::PageUnload::asks_unheeded:
+      ask(kept, [](WebView&, bool) {});
+      start_and_complete(kept);
       break;
-    }
     case Play::PageUnload::silent:
       record(view, "ignored");
       break;
@@ -117,11 +121,7 @@ void play_navigation_away(WebView& view) {
 }
 
 void page_closed(WebView& view) {
-  const auto unload = current_play().page_unload;
-  const bool asks =
-      unload == Play::PageUnload::asks || unload == Play::PageUnload::asks_after_start;
-  if (asks && let_go().erase(&view) == 0)
-    Record("unload_skipped").text("view", label_of(&view)).write();
+  page_gone(view);
 }
 
 }  // namespace fake_webview2

@@ -106,7 +106,7 @@ std::expected<Play, std::string> read_play_file() {
     const std::pair<std::string_view, Play::PageUnload> names[] = {
         {"none", Play::PageUnload::none},
         {"asks", Play::PageUnload::asks},
-        {"asks_after_start", Play::PageUnload::asks_after_start},
+        {"asks_unheeded", Play::PageUnload::asks_unheeded},
         {"silent", Play::PageUnload::silent}};
     bool known = false;
     for (const auto& [name, value] : names) {
@@ -116,7 +116,7 @@ std::expected<Play, std::string> read_play_file() {
       }
     }
     if (!known) {
-      return std::unexpected("\"page_unload\" is not none, asks, asks_after_start or silent: " +
+      return std::unexpected("\"page_unload\" is not none, asks, asks_unheeded or silent: " +
                              *unload);
     }
   }

@@ -2,7 +2,7 @@
 //   {"environment": "ok" | "fail:0x80004005" | "never",
 //    "controller": "ok" | "fail:0x8007000E" | "never",
 //    "web_view_version": 14 | 11 | 4,
-//    "page_unload": "none" | "asks" | "asks_after_start" | "silent",
+//    "page_unload": "none" | "asks" | "asks_unheeded" | "silent",
 //    "steps": [ {...}, ... ]}
 // Without the variable both creations succeed and there are no steps.
 #pragma once
@@ -37,7 +37,7 @@ struct Play {
   // 1.0.961.33 (no context menu event either).
   int web_view_version = 14;
   // What the page does with its beforeunload when the client navigates it away (page_unload.hpp).
-  enum class PageUnload { none, asks, asks_after_start, silent };
+  enum class PageUnload { none, asks, asks_unheeded, silent };
   PageUnload page_unload = PageUnload::none;
   std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
 };
