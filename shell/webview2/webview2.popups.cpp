@@ -70,10 +70,14 @@ class PopupWindows::Popup final : public win32::WindowContent {
   }
   // The pop-up's close box asks its page as the window's does.
   void close_requested() override {
+    const auto close = [this] {
+      if (window)
+        window->close();
+    };
     if (adapters)
-      adapters->close_requested([this] { window->close(); });
-    else if (window)
-      window->close();
+      adapters->close_requested(close);
+    else
+      close();
   }
 
   PopupWindows* owner;  // alive as long as the pop-up
