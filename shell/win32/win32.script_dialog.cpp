@@ -141,12 +141,12 @@ ScriptDialogAnswer ask_for_text(HWND owner, const ScriptDialogTexts& texts,
   if (!title || !message || !accept || !cancel || !initial)
     return {};
   // Sizes in dialog units: the message above the field, the two buttons below it.
-  DialogTemplate layout(*title, 260, 100, 4);
-  layout.add_item(SS_LEFT | SS_NOPREFIX, 8, 8, 244, 40, kMessage, kStaticClass, *message);
-  layout.add_item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 54, 244, 14, kTextField, kEditClass,
+  DialogTemplate layout(*title, 260, 84, 4);
+  layout.add_item(SS_LEFT | SS_NOPREFIX, 8, 8, 244, 24, kMessage, kStaticClass, *message);
+  layout.add_item(WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 38, 244, 14, kTextField, kEditClass,
                   L"");
-  layout.add_item(WS_TABSTOP | BS_DEFPUSHBUTTON, 146, 78, 50, 14, IDOK, kButtonClass, *accept);
-  layout.add_item(WS_TABSTOP | BS_PUSHBUTTON, 202, 78, 50, 14, IDCANCEL, kButtonClass, *cancel);
+  layout.add_item(WS_TABSTOP | BS_DEFPUSHBUTTON, 146, 62, 50, 14, IDOK, kButtonClass, *accept);
+  layout.add_item(WS_TABSTOP | BS_PUSHBUTTON, 202, 62, 50, 14, IDCANCEL, kButtonClass, *cancel);
   PromptState state{&*initial, {}};
   const INT_PTR closed =
       DialogBoxIndirectParamW(GetModuleHandleW(nullptr), layout.get(), owner, prompt_procedure,
