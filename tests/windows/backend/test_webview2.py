@@ -647,7 +647,8 @@ class SessionEnd(ClientTest):
         for name, steps, views in [
                 ("the window", [], 1),
                 ("the window and a pop-up",
-                 [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")], 2)]:
+                 [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")], 2),
+                ("the window while its page is being sent away", [CLOSE], 1)]:
             with self.subTest(name):
                 run = self.machine.run(steps=steps + [{"end_session": True}, CLOSE],
                                        page_unload="asks")
