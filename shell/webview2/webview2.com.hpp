@@ -1515,4 +1515,44 @@ struct ICoreWebView2Certificate : public IUnknown {
   get_PemEncodedIssuerCertificateChain(ICoreWebView2StringCollection** value) = 0;  // 10
 };
 
+// =============================================================================================
+// Script dialogs: alert, confirm, prompt and a page's beforeunload question, reported through
+// ICoreWebView2::add_ScriptDialogOpening (slot 21 above) once the settings'
+// AreDefaultScriptDialogsEnabled is FALSE. The tables follow the same rules as the ones above;
+// all of them are in SDK 1.0.1108.44.
+
+struct ICoreWebView2ScriptDialogOpeningEventArgs;
+
+// Which dialog a page opens.
+enum COREWEBVIEW2_SCRIPT_DIALOG_KIND : int {
+  COREWEBVIEW2_SCRIPT_DIALOG_KIND_ALERT = 0,
+  COREWEBVIEW2_SCRIPT_DIALOG_KIND_CONFIRM = 1,
+  COREWEBVIEW2_SCRIPT_DIALOG_KIND_PROMPT = 2,
+  COREWEBVIEW2_SCRIPT_DIALOG_KIND_BEFOREUNLOAD = 3,
+};
+
+// Receives ScriptDialogOpening. We implement it.
+inline constexpr IID IID_ICoreWebView2ScriptDialogOpeningEventHandler = {
+    0xef381bf9, 0xafa8, 0x4e37, {0x91, 0xc4, 0x8a, 0xc4, 0x85, 0x24, 0xbd, 0xfb}};
+struct ICoreWebView2ScriptDialogOpeningEventHandler : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE
+  Invoke(ICoreWebView2* sender, ICoreWebView2ScriptDialogOpeningEventArgs* args) = 0;  // 3
+};
+
+// One dialog of a page. Accept answers OK (confirm, prompt) or Leave (beforeunload); without it
+// the answer is Cancel (stay). ResultText is what prompt returns when accepted. With a deferral
+// the page waits for the answer until Complete.
+inline constexpr IID IID_ICoreWebView2ScriptDialogOpeningEventArgs = {
+    0x7390bb70, 0xabe0, 0x4843, {0x95, 0x29, 0xf1, 0x43, 0xb3, 0x1b, 0x03, 0xd6}};
+struct ICoreWebView2ScriptDialogOpeningEventArgs : public IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* uri) = 0;                             // 3
+  virtual HRESULT STDMETHODCALLTYPE get_Kind(COREWEBVIEW2_SCRIPT_DIALOG_KIND* kind) = 0;  // 4
+  virtual HRESULT STDMETHODCALLTYPE get_Message(LPWSTR* message) = 0;                     // 5
+  virtual HRESULT STDMETHODCALLTYPE Accept() = 0;                                         // 6
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultText(LPWSTR* default_text) = 0;            // 7
+  virtual HRESULT STDMETHODCALLTYPE get_ResultText(LPWSTR* result_text) = 0;              // 8
+  virtual HRESULT STDMETHODCALLTYPE put_ResultText(LPCWSTR result_text) = 0;              // 9
+  virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;    // 10
+};
+
 }  // namespace shell::webview2

@@ -100,6 +100,7 @@ class WebView2Engine final : public win32::Engine {
   void set_visible(bool visible) override;
   void focus() override;
   void parent_moved() override;
+  void close_requested() override;
 
  private:
   std::expected<void, Error> create_environment(const win32::EngineOptions& options);
@@ -320,6 +321,15 @@ void WebView2Engine::focus() {
 void WebView2Engine::parent_moved() {
   if (controller_)
     controller_->NotifyParentWindowPositionChanged();
+}
+
+void WebView2Engine::close_requested() {
+  const HWND parent = parent_;
+  const auto close = [parent] { PostMessageW(parent, win32::kCloseAllowed, 0, 0); };
+  if (adapters_)
+    adapters_->close_requested(close);
+  else
+    close();
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ class PopupWindows::Popup final : public win32::WindowContent {
     if (controller)
       controller->NotifyParentWindowPositionChanged();
   }
+  // The pop-up's close box asks its page as the window's does.
+  void close_requested() override {
+    const auto close = [this] {
+      if (window)
+        window->close();
+    };
+    if (adapters)
+      adapters->close_requested(close);
+    else
+      close();
+  }
 
   PopupWindows* owner;  // alive as long as the pop-up
   std::unique_ptr<win32::HostWindow> window;

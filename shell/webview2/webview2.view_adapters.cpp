@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/local_origin/local_origin.hpp"
+#include "core/ui_language/ui_language.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
@@ -10,6 +11,7 @@ namespace shell::webview2 {
 std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
     ViewPlace place, const backend::WebViewHooks& hooks, UiQueue& queue) {
   ICoreWebView2* webview = place.webview;
+  const UiLanguage language = choose_ui_language(place.languages);
   std::unique_ptr<ViewAdapters> adapters(new ViewAdapters);
   // Before the navigation adapter, which asks it first about each navigation.
   auto recovery =
@@ -48,11 +50,27 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!menus)
     return std::unexpected(menus.error());
   adapters->context_menu_ = std::move(*menus);
+  auto closing = PageClosing::start(webview);
+  if (!closing)
+    return std::unexpected(closing.error());
+  adapters->closing_ = std::move(*closing);
+  PageClosing* flow = adapters->closing_.get();
+  auto dialogs =
+      ScriptDialogs::start(webview, place.window, language,
+                           LeaveQuestion{[flow] { flow->question_shown(); },
+                                         [flow](bool left) { flow->question_answered(left); }});
+  if (!dialogs)
+    return std::unexpected(dialogs.error());
+  adapters->dialogs_ = std::move(*dialogs);
   return adapters;
 }
 
 void ViewAdapters::resize(const RECT& client) {
   recovery_->resize(client);
+}
+
+void ViewAdapters::close_requested(std::function<void()> close) {
+  closing_->request(std::move(close));
 }
 
 void ViewAdapters::show_crashed_page(const std::string& page, const std::string& address) {

@@ -1,7 +1,9 @@
 // Everything of ours on one web view, the window's own or a pop-up's: what goes wrong with it
 // (webview2.recovery: crashes, failed loads, the own pages, the loading line, browser keys,
 // permission requests) and the adapters that turn its other events into calls of the hooks
-// (local origin, page requests, navigations, new windows, downloads, context menus). The engine
+// (local origin, page requests, navigations, new windows, downloads, context menus), and the
+// pages' dialogs with the close that asks the page (webview2.script_dialogs,
+// webview2.closing). The engine
 // and the pop-ups both make their web views' parts here, so each web view gets the same parts
 // in the same order. They go in the reverse order, each removing its handlers.
 #pragma once
@@ -9,12 +11,14 @@
 #include <windows.h>
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/error.hpp"
+#include "webview2/webview2.closing.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.context_menu.hpp"
 #include "webview2/webview2.downloads.hpp"
@@ -23,6 +27,7 @@
 #include "webview2/webview2.new_windows.hpp"
 #include "webview2/webview2.page_requests.hpp"
 #include "webview2/webview2.recovery.hpp"
+#include "webview2/webview2.script_dialogs.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 
 namespace shell::webview2 {
@@ -52,6 +57,9 @@ class ViewAdapters {
   // Shows the crashed page for `address`, in a web view made again after the runtime ended.
   void show_crashed_page(const std::string& page, const std::string& address);
 
+  // The window is asked to close: the page is asked first; `close` runs when it let go.
+  void close_requested(std::function<void()> close);
+
  private:
   ViewAdapters() = default;
 
@@ -62,6 +70,9 @@ class ViewAdapters {
   std::unique_ptr<NewWindowRouter> new_windows_;
   std::unique_ptr<DownloadSaver> downloads_;
   std::unique_ptr<ContextMenuFilter> context_menu_;
+  // The dialogs tell the close flow about the page's question, so they go first.
+  std::unique_ptr<PageClosing> closing_;
+  std::unique_ptr<ScriptDialogs> dialogs_;
 };
 
 }  // namespace shell::webview2

@@ -40,13 +40,16 @@ std::expected<void, Error> apply_settings(ICoreWebView2* webview) {
       choices[] = {
           {"turning host objects off", &ICoreWebView2Settings::put_AreHostObjectsAllowed},
           {"turning web messages on", &ICoreWebView2Settings::put_IsWebMessageEnabled},
-          {"turning script dialogs on", &ICoreWebView2Settings::put_AreDefaultScriptDialogsEnabled},
+          // The pages' dialogs are ours (webview2.script_dialogs): the runtime reports them,
+          // the beforeunload question of a close among them.
+          {"turning the default script dialogs off",
+           &ICoreWebView2Settings::put_AreDefaultScriptDialogsEnabled},
           {"turning the status bar off", &ICoreWebView2Settings::put_IsStatusBarEnabled},
           {"turning developer tools off", &ICoreWebView2Settings::put_AreDevToolsEnabled},
           {"turning the engine's error page off",
            &ICoreWebView2Settings::put_IsBuiltInErrorPageEnabled},
       };
-  const BOOL values[] = {FALSE, TRUE, TRUE, FALSE, FALSE, FALSE};
+  const BOOL values[] = {FALSE, TRUE, FALSE, FALSE, FALSE, FALSE};
   for (std::size_t i = 0; i < std::size(choices); ++i) {
     result = (settings.get()->*choices[i].second)(values[i]);
     if (FAILED(result))

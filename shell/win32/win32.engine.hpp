@@ -19,6 +19,10 @@
 
 namespace shell::win32 {
 
+// Posted to a window of the backend by its content once the window may close: the window then
+// closes without asking anyone again.
+inline constexpr UINT kCloseAllowed = WM_APP + 0x40;
+
 // What a window tells the web view that fills it.
 class WindowContent {
  public:
@@ -31,6 +35,9 @@ class WindowContent {
   virtual void focus() = 0;
   // The window moved on the screen (the engine places its pop-ups, such as menus, by it).
   virtual void parent_moved() = 0;
+  // The window was asked to close (its close box, Alt+F4, WM_CLOSE): the content asks its page
+  // and, once the page lets go, posts kCloseAllowed to the window.
+  virtual void close_requested() = 0;
 };
 
 // A top-level window of the backend for a page's pop-up: the engine fills it with a web view of
@@ -45,7 +52,7 @@ class HostWindow {
   virtual void set_content(WindowContent* content) = 0;
   // Shows the window (it is made hidden) and gives it the focus.
   virtual void show() = 0;
-  // Asks the window to close, later, as its close box does.
+  // Closes the window, later, without asking its content (kCloseAllowed).
   virtual void close() = 0;
 };
 

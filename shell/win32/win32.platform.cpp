@@ -96,6 +96,15 @@ void Win32Platform::destroy_window(std::string_view label) {
     DestroyWindow((*found)->window);
 }
 
+void Win32Platform::end_session() {
+  // The last window's end ends the loop, as a close does; the list changes meanwhile.
+  std::vector<HWND> open;
+  for (const auto& each : windows_)
+    open.push_back(each->window);
+  for (HWND window : open)
+    DestroyWindow(window);
+}
+
 Win32Platform::NativeWindow* Win32Platform::find(HWND window) {
   for (const auto& open : windows_) {
     if (open->window == window) {

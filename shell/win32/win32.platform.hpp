@@ -49,6 +49,8 @@ class Win32Platform final : public backend::Platform {
   NativeWindow* find(HWND window);
   // The window procedure's WM_DESTROY: the window and its engine go, and the loop hears of it.
   void forget_window(HWND window);
+  // The session ends: every window goes with its engine now, and the loop ends.
+  void end_session();
 
  private:
   const AppContext& context_;

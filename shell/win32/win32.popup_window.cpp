@@ -31,7 +31,7 @@ class PopupWindow final : public HostWindow {
   }
   void close() override {
     if (window_ != nullptr)
-      PostMessageW(window_, WM_CLOSE, 0, 0);
+      PostMessageW(window_, kCloseAllowed, 0, 0);
   }
 
   bool create(const HostWindowSpec& spec, HICON icon_big, HICON icon_small);
@@ -120,6 +120,15 @@ LRESULT PopupWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_SETFOCUS:
       if (content_ != nullptr)
         content_->focus();
+      return 0;
+    case WM_CLOSE:
+      if (content_ != nullptr) {
+        content_->close_requested();
+        return 0;
+      }
+      break;
+    case kCloseAllowed:
+      DestroyWindow(window);
       return 0;
     case WM_DESTROY: {
       // The object may go inside `closed`, so nothing of it is touched afterwards.

@@ -95,7 +95,24 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         open->close_pending = true;
         return 0;
       }
+      // The web view asks its page first and answers with kCloseAllowed.
+      if (open != nullptr && open->engine) {
+        open->engine->close_requested();
+        return 0;
+      }
       break;
+    case kCloseAllowed:
+      DestroyWindow(window);
+      return 0;
+    case WM_QUERYENDSESSION:
+      // The session ends (sign-out, shutdown, an installer's restart): nothing is asked.
+      return TRUE;
+    case WM_ENDSESSION:
+      // The process may be ended any time after this returns, so every web view is closed in
+      // order now, and the runtime writes its profile.
+      if (wparam != FALSE && platform != nullptr)
+        platform->end_session();
+      return 0;
     case WM_DESTROY:
       if (platform != nullptr) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -89,10 +89,12 @@ class FakeRuntime:
     @staticmethod
     def files(folder: pathlib.Path, environment: str = "ok", controller: str = "ok",
               steps: list[dict] | None = None,
-              web_view_version: int | None = None) -> dict[str, str]:
+              web_view_version: int | None = None,
+              page_unload: str | None = None) -> dict[str, str]:
         """Writes the play file into `folder` and returns the variables that name it and the
         log beside it (which is emptied)."""
-        write_play(folder / PLAY_NAME, environment, controller, steps, web_view_version)
+        write_play(folder / PLAY_NAME, environment, controller, steps, web_view_version,
+                   page_unload)
         (folder / LOG_NAME).write_bytes(b"")
         return {PLAY_VARIABLE: windows_path(folder / PLAY_NAME),
                 LOG_VARIABLE: windows_path(folder / LOG_NAME)}
@@ -113,14 +115,19 @@ def policy_key(name: str) -> str:
 
 
 def write_play(path: pathlib.Path, environment: str = "ok", controller: str = "ok",
-               steps: list[dict] | None = None, web_view_version: int | None = None) -> None:
+               steps: list[dict] | None = None, web_view_version: int | None = None,
+               page_unload: str | None = None) -> None:
     """`environment` and `controller`: "ok", "never" or "fail:0x80004005" (the environment also
     "fail_once:0x80004005", its first creation failing); `steps` as the
     double's play loop reads them (fake_webview2/play_loop.cpp); `web_view_version`, if given,
-    the newest ICoreWebView2_N the double answers (fake_webview2/play_file.hpp)."""
+    the newest ICoreWebView2_N the double answers (fake_webview2/play_file.hpp); `page_unload`,
+    if given, what the page's beforeunload does when the client sends it away
+    (fake_webview2/page_unload.hpp)."""
     play = {"environment": environment, "controller": controller, "steps": steps or []}
     if web_view_version is not None:
         play["web_view_version"] = web_view_version
+    if page_unload is not None:
+        play["page_unload"] = page_unload
     path.write_text(json.dumps(play, ensure_ascii=False), encoding="utf-8")
 
 

@@ -98,6 +98,8 @@ class StandInEngine final : public Engine {
   void set_visible(bool) override {}
   void focus() override {}
   void parent_moved() override {}
+  // No page to ask: the window may close at once.
+  void close_requested() override { PostMessageW(parent_, kCloseAllowed, 0, 0); }
 
  private:
   HWND parent_ = nullptr;

@@ -44,6 +44,8 @@ ARGUMENTS = ("--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "
 DATA_FOLDER = ("C:\\users\\" + pwd.getpwuid(os.getuid()).pw_name +
                "\\AppData\\Local\\de.qiro.ops")
 CLOSE = {"close": True}
+# Where a window sends its page before it closes, so that the page's beforeunload runs.
+AWAY = "about:blank"
 
 
 @dataclasses.dataclass
@@ -98,16 +100,17 @@ class Machine:
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
             env=None, runtime=None, timeout=60, close_box=False, drive=None,
-            web_view_version=None) -> Run:
+            web_view_version=None, page_unload=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
         window manager would once it is there; `drive(display)` runs while the client does
-        (dialogs to answer, a window to close); `web_view_version` plays an older runtime."""
+        (dialogs to answer, a window to close); `web_view_version` plays an older runtime;
+        `page_unload` what the page's beforeunload does when the client sends it away."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps),
-                                      web_view_version))
+                                      web_view_version, page_unload))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
@@ -197,7 +200,7 @@ class Options(ClientTest):
                 self.assertEqual(run.log.all("create_controller"),
                                  [{"event": "create_controller", "parent_is_window": True,
                                    "parent_title": "QIRO ops"}])
-                self.assertEqual([r["url"] for r in run.log.all("navigate")], [url])
+                self.assertEqual(navigations(run), [url])
 
 
     def test_the_loaders_browser_arguments_come_after_ours(self):
@@ -251,15 +254,15 @@ class Settings(ClientTest):
             "AreDevToolsEnabled", "AreHostObjectsAllowed", "IsWebMessageEnabled",
             "AreDefaultScriptDialogsEnabled", "IsStatusBarEnabled"]},
             {"AreDevToolsEnabled": False, "AreHostObjectsAllowed": False,
-             "IsWebMessageEnabled": True, "AreDefaultScriptDialogsEnabled": True,
+             "IsWebMessageEnabled": True, "AreDefaultScriptDialogsEnabled": False,
              "IsStatusBarEnabled": False})
         self.assertEqual([r for r in after if r["event"] == "settings"], [])
         events = [r["event"] for r in before]
         self.assertIn("add_script", events)
         self.assertIn("add_filter", events)
         handlers = {r["kind"] for r in before if r["event"] == "add_handler"}
-        self.assertLessEqual({"WebResourceRequested", "WebMessageReceived", "FrameCreated"},
-                             handlers)
+        self.assertLessEqual({"WebResourceRequested", "WebMessageReceived", "FrameCreated",
+                              "ScriptDialogOpening"}, handlers)
 
 
 def rect(record):
@@ -566,6 +569,128 @@ class Closing(ClientTest):
                 run = self.machine.run(steps=steps, close_box=close_box)
                 run.clean_exit(self)
                 self.assertEqual(len(run.log.all("controller_closed")), 1)
+                self.assertEqual(run.windows_left, [])
+
+
+# As xdotool's patterns.
+LEAVE_TITLES = {"en": r"Leave site\?", "de": r"Website verlassen\?"}
+
+
+def dialog_results(run):
+    return [(r["view"], r["kind"], r["accepted"], r["result_text"], r["deferred"],
+             r["completed_on_caller_thread"]) for r in run.log.all("script_dialog_result")]
+
+
+def away_stages(run, view="main"):
+    return [r["stage"] for r in in_view(run.log.all("away_navigation"), view)]
+
+
+def main_window(display):
+    return windows_named(display, "QIRO ops")[0]
+
+
+class PageClosing(ClientTest):
+    """Closing a window sends its page away (to about:blank) first, because the controller's
+    Close runs no beforeunload: a page that asks is asked in a task dialog owned by the window,
+    after the runtime's handler, under the event's deferral; the window closes when the user
+    leaves and stays with its page when the user stays. The navigation away never goes through:
+    the window closes as it starts, and a runtime that starts it without waiting for the answer
+    (before 115.0.1830) does not take the page away from a user who stays. A page without a
+    question closes at once, a page that never answers after a few seconds."""
+
+    def leave(self, display, title, stay_first):
+        """Answers the window's leave question: Cancel (focused) first if `stay_first`, then,
+        after the close box once more, Leave."""
+        if stay_first:
+            dialog = wait_for_window(self, display, title)
+            wh.press(display, dialog, "space")
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, title), timeout=30),
+                            "still open")
+            time.sleep(0.5)
+            wh.close_window(display, main_window(display))
+        dialog = wait_for_window(self, display, title)
+        wh.press(display, dialog, "shift+Tab", "space")
+
+    def test_a_page_that_asks_is_asked_and_a_user_who_stays_keeps_it(self):
+        for unload, env, language, first in [("asks", ENGLISH, "en", ["stayed"]),
+                                             ("asks_unheeded", GERMAN, "de",
+                                              ["cancelled_by_client", "stayed"])]:
+            with self.subTest(unload):
+                # The second close comes while the first one's question is on its way.
+                run = self.machine.run(
+                    steps=[CLOSE, CLOSE], env=env, page_unload=unload,
+                    drive=lambda display: self.leave(display, LEAVE_TITLES[language], True))
+                run.clean_exit(self)
+                self.assertEqual(dialog_results(run), [("main", 3, False, "", True, True),
+                                                       ("main", 3, True, "", True, True)])
+                self.assertEqual([r["url"] for r in run.log.all("navigate")],
+                                 [INSTALLATION, AWAY, AWAY])
+                # Staying kept the page: its navigation away went no further.
+                self.assertEqual(away_stages(run)[:len(first)], first)
+                self.assertNotIn("completed", away_stages(run))
+                self.assertEqual(run.log.all("unload_skipped"), [])
+                self.assertEqual(run.log.all("deferral_completed_twice"), [])
+                self.assertEqual(len(run.log.all("controller_closed")), 1)
+
+    def test_a_page_without_a_question_or_that_never_answers_closes(self):
+        for unload, stages in [("none", ["cancelled_by_client"]), ("silent", ["ignored"])]:
+            with self.subTest(unload):
+                run = self.machine.run(steps=[CLOSE], page_unload=unload)
+                run.clean_exit(self)
+                self.assertEqual([r["url"] for r in run.log.all("navigate")], [INSTALLATION, AWAY])
+                self.assertEqual(away_stages(run), stages)
+                self.assertEqual(dialog_results(run), [])
+                self.assertEqual(len(run.log.all("controller_closed")), 1)
+                self.assertEqual(run.windows_left, [])
+
+    def test_the_close_box_of_a_pop_up_asks_its_page(self):
+        title = LEAVE_TITLES["en"]
+
+        def drive(display):
+            self.assertTrue(wh.wait_for(lambda: len(windows_named(display, "QIRO ops")) == 2,
+                                        timeout=30))
+            wh.close_window(display, windows_named(display, "QIRO ops")[-1])
+            self.leave(display, title, False)
+            self.assertTrue(wh.wait_for(lambda: len(windows_named(display, "QIRO ops")) == 1,
+                                        timeout=30))
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, title), timeout=30))
+            time.sleep(0.5)
+            wh.close_window(display, main_window(display))
+            self.leave(display, title, False)
+
+        run = self.machine.run(steps=[new_window(SIGN_IN, features=POPUP_FEATURES,
+                                                 name="signin")],
+                               env=ENGLISH, page_unload="asks", drive=drive)
+        run.clean_exit(self)
+        self.assertEqual(dialog_results(run), [("signin", 3, True, "", True, True),
+                                               ("main", 3, True, "", True, True)])
+        self.assertEqual(run.log.all("unload_skipped"), [])
+        self.assertEqual(run.log.all("deferral_completed_twice"), [])
+        self.assertEqual(len(run.log.all("controller_closed")), 2)
+
+
+class SessionEnd(ClientTest):
+    """The session's end (WM_QUERYENDSESSION, then WM_ENDSESSION) is not asked of the page: by
+    the time WM_ENDSESSION returns every web view has been closed and let go, so the runtime has
+    written its profile, and the client ends with 0."""
+
+    def test_every_web_view_is_closed_before_the_session_ends(self):
+        for name, steps, views in [
+                ("the window", [], 1),
+                ("the window and a pop-up",
+                 [new_window(SIGN_IN, features=POPUP_FEATURES, name="signin")], 2),
+                ("the window while its page is being sent away", [CLOSE], 1)]:
+            with self.subTest(name):
+                run = self.machine.run(steps=steps + [{"end_session": True}, CLOSE],
+                                       page_unload="asks")
+                run.clean_exit(self)
+                ended = run.log.index("end_session")
+                self.assertEqual(run.log.records[ended],
+                                 {"event": "end_session", "may_end": True,
+                                  "closed_before_return": True})
+                self.assertEqual(len([r for r in run.log.records[:ended]
+                                      if r["event"] == "controller_closed"]), views)
+                self.assertEqual(dialog_results(run), [])
                 self.assertEqual(run.windows_left, [])
 
 
@@ -1035,7 +1160,8 @@ def own_pages(run):
 
 
 def navigations(run):
-    return [record["url"] for record in run.log.all("navigate")]
+    """The window's navigations but the one that sends its page away when it closes."""
+    return [record["url"] for record in run.log.all("navigate") if record["url"] != AWAY]
 
 
 class CrashRecovery(ClientTest):
@@ -1544,6 +1670,56 @@ class SitePermissions(ClientTest):
                 self.assertEqual(len(answered), 2)
 
 
+class ScriptDialogs(ClientTest):
+    """A page's alert, confirm and prompt appear in dialogs of the client owned by the window
+    (the runtime's own are off), titled with the page's site in English or German, after the
+    runtime's handler and under the event's deferral: OK accepts, closing the dialog cancels,
+    and the prompt's field gives its text."""
+
+    def test_alert_confirm_and_prompt_in_english_and_german(self):
+        steps = [{"script_dialog": "alert", "message": "Saved."},
+                 {"script_dialog": "confirm", "message": "Delete the report?"},
+                 {"script_dialog": "confirm", "message": "Delete the report?"},
+                 {"script_dialog": "prompt", "message": "Name?", "default_text": "Anna"},
+                 {"script_dialog": "prompt", "message": "Name?", "default_text": "Anna"}, CLOSE]
+        for env, title in [(ENGLISH, "ops.example.org says"),
+                           (GERMAN, "ops.example.org meldet Folgendes")]:
+            with self.subTest(env["LC_ALL"]):
+                answered = []
+
+                def answer(display, keys=None, text=None):
+                    # Each dialog comes as soon as the one before is answered, with its title.
+                    dialog = wait_for_window(self, display, title, besides=answered)
+                    answered.append(dialog)
+                    if text is not None:
+                        wh.xdotool(display, "windowfocus", "--sync", dialog)
+                        wh.xdotool(display, "type", "--delay", "100", text)
+                    if keys:
+                        wh.press(display, dialog, *keys)
+                    else:
+                        wh.close_window(display, dialog)
+                    self.assertTrue(wh.wait_for(
+                        lambda: dialog not in windows_named(display, title), timeout=30),
+                        "still open")
+
+                def drive(display):
+                    # The focused button of an alert and a confirm is OK.
+                    answer(display, ["space"])
+                    answer(display, ["space"])
+                    answer(display)
+                    answer(display, ["Return"], text="Berta")
+                    answer(display)
+
+                run = self.machine.run(steps=steps, env=env, drive=drive)
+                run.clean_exit(self)
+                self.assertEqual(dialog_results(run), [("main", 0, False, "", True, True),
+                                                       ("main", 1, True, "", True, True),
+                                                       ("main", 1, False, "", True, True),
+                                                       ("main", 2, True, "Berta", True, True),
+                                                       ("main", 2, False, "", True, True)])
+                self.assertEqual(run.log.all("deferral_completed_twice"), [])
+
+
 def in_view(records, view):
     return [r for r in records if r["view"] == view]
 
@@ -1553,7 +1729,7 @@ def own_pages_in(run, view):
 
 
 def navigations_in(run, view):
-    return [r["url"] for r in in_view(run.log.all("navigate"), view)]
+    return [r["url"] for r in in_view(run.log.all("navigate"), view) if r["url"] != AWAY]
 
 
 # The page's sign-in pop-up, a window of the client with a web view of its own ("signin"), and

@@ -2,6 +2,7 @@
 
 #include "controller_registry.hpp"
 #include "json_lines_log.hpp"
+#include "page_unload.hpp"
 
 namespace fake_webview2 {
 
@@ -171,6 +172,7 @@ HRESULT Controller::Close() {
   Record("controller_closed").write();
   events_.release_all();
   if (web_view_) {
+    page_closed(*web_view_.get());
     web_view_->close();
   }
   web_view_ = Ref<WebView>();

@@ -105,6 +105,24 @@ std::expected<Play, std::string> read_play_file() {
   if (const auto version = integer_field(*play, "web_view_version")) {
     result.web_view_version = static_cast<int>(*version);
   }
+  if (const auto unload = string_field(*play, "page_unload")) {
+    const std::pair<std::string_view, Play::PageUnload> names[] = {
+        {"none", Play::PageUnload::none},
+        {"asks", Play::PageUnload::asks},
+        {"asks_unheeded", Play::PageUnload::asks_unheeded},
+        {"silent", Play::PageUnload::silent}};
+    bool known = false;
+    for (const auto& [name, value] : names) {
+      if (*unload == name) {
+        result.page_unload = value;
+        known = true;
+      }
+    }
+    if (!known) {
+      return std::unexpected("\"page_unload\" is not none, asks, asks_unheeded or silent: " +
+                             *unload);
+    }
+  }
   if (const text::JsonValue* steps = field(*play, "steps")) {
     const auto* list = std::get_if<text::JsonArray>(&steps->data);
     if (list == nullptr) {

@@ -2,6 +2,7 @@
 //   {"environment": "ok" | "fail:0x80004005" | "fail_once:0x80004005" | "never",
 //    "controller": "ok" | "fail:0x8007000E" | "never",
 //    "web_view_version": 14 | 11 | 4,
+//    "page_unload": "none" | "asks" | "asks_unheeded" | "silent",
 //    "steps": [ {...}, ... ]}
 // Without the variable both creations succeed and there are no steps.
 #pragma once
@@ -46,6 +47,9 @@ struct Play {
   // older than SDK 1.0.1245.22 (no server certificate errors); 4 for one older than SDK
   // 1.0.961.33 (no context menu event either).
   int web_view_version = 14;
+  // What the page does with its beforeunload when the client navigates it away (page_unload.hpp).
+  enum class PageUnload { none, asks, asks_unheeded, silent };
+  PageUnload page_unload = PageUnload::none;
   std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
 };
 

@@ -10,6 +10,7 @@
 #include "play_page_events.hpp"
 #include "play_recovery_events.hpp"
 #include "resource_request.hpp"
+#include "script_dialog.hpp"
 #include "view_registry.hpp"
 #include "web_view.hpp"
 
@@ -34,9 +35,10 @@ Player& player() {
 }
 
 // A step is named by the first of these fields it has.
-constexpr std::array<std::string_view, 11> kStepKinds = {
-    "flood",         "local_request", "top_message", "frame_message", "frame_destroy", "frame",
-    "resize_parent", "move_parent",   "minimize",    "restore",       "close"};
+constexpr std::array<std::string_view, 13> kStepKinds = {
+    "flood", "local_request", "top_message",  "frame_message", "frame_destroy",
+    "frame", "resize_parent", "move_parent",  "minimize",      "restore",
+    "close", "end_session",   "script_dialog"};
 
 std::string step_kind(const text::JsonObject& step) {
   for (const std::string_view kind : kStepKinds) {
@@ -132,6 +134,19 @@ void move_parent(HWND parent, std::pair<int, int> to) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The session's end as Windows tells a top-level window of it: WM_QUERYENDSESSION, then
+// WM_ENDSESSION with the answer, each sent and waited for. Once WM_ENDSESSION has returned the
+// process may be ended at any moment, so whatever the client must close is closed by then.
+void end_session(WebView& view) {
+  HWND parent = view.parent();
+  const LRESULT may_end = SendMessageW(parent, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP);
+  SendMessageW(parent, WM_ENDSESSION, may_end != 0 ? TRUE : FALSE, ENDSESSION_CLOSEAPP);
+  Record("end_session")
+      .flag("may_end", may_end != 0)
+      .flag("closed_before_return", view.closed())
+      .write();
+}
+
 bool run_step(WebView& view, const std::string& kind, const text::JsonObject& step) {
   HWND parent = view.parent();
   if (is_page_event_step(kind)) {
@@ -142,6 +157,9 @@ bool run_step(WebView& view, const std::string& kind, const text::JsonObject& st
   }
   if (kind == "local_request") {
     return local_request(view, step);
+  }
+  if (kind == "script_dialog") {
+    return script_dialog_step(view, step);
   }
   if (kind == "flood" || kind == "top_message") {
     top_messages(view, step);
@@ -161,6 +179,8 @@ bool run_step(WebView& view, const std::string& kind, const text::JsonObject& st
     ShowWindow(parent, SW_RESTORE);
   } else if (kind == "close") {
     PostMessageW(parent, WM_CLOSE, 0, 0);
+  } else if (kind == "end_session") {
+    end_session(view);
   } else if (kind == "title") {
     // A page's title does not reach the window: only what the window says afterwards counts.
     view.set_document_title(to_wide(string_field(step, "title").value_or("")));

@@ -6,6 +6,7 @@
 #include "environment.hpp"
 #include "json_lines_log.hpp"
 #include "navigation_starting.hpp"
+#include "page_unload.hpp"
 #include "play_loop.hpp"
 #include "running_handler.hpp"
 #include "view_registry.hpp"
@@ -69,6 +70,11 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
   Record("navigate").text("url", uri).text("view", label_of(this)).write();
   if (awaiting_new_contents_) {
     rule_broken(kNotNavigated).text("call", "Navigate").write();
+  }
+  if (navigated_ && std::wstring_view(uri) == L"about:blank") {
+    // The page goes only if its beforeunload lets it; the navigation's events say so.
+    play_navigation_away(*this);
+    return S_OK;
   }
   source_ = uri;
   if (!navigated_) {
