@@ -1515,4 +1515,81 @@ struct ICoreWebView2Certificate : public IUnknown {
   get_PemEncodedIssuerCertificateChain(ICoreWebView2StringCollection** value) = 0;  // 10
 };
 
+// The slots of ICoreWebView2_15 to ICoreWebView2_21 are declared only so that ICoreWebView2_22
+// sits on the right slots; their objects are IUnknown and their enums int here, which the client
+// never calls.
+struct ICoreWebView2_15 : public ICoreWebView2_14 {
+  virtual HRESULT STDMETHODCALLTYPE add_FaviconChanged(
+      IUnknown* event_handler,             // ICoreWebView2FaviconChangedEventHandler
+      EventRegistrationToken* token) = 0;  // 109
+  virtual HRESULT STDMETHODCALLTYPE remove_FaviconChanged(EventRegistrationToken token) = 0;  // 110
+  virtual HRESULT STDMETHODCALLTYPE get_FaviconUri(LPWSTR* value) = 0;                      // 111
+  virtual HRESULT STDMETHODCALLTYPE GetFavicon(
+      int format,                        // COREWEBVIEW2_FAVICON_IMAGE_FORMAT
+      IUnknown* completed_handler) = 0;  // 112, ICoreWebView2GetFaviconCompletedHandler
+};
+
+struct ICoreWebView2_16 : public ICoreWebView2_15 {
+  virtual HRESULT STDMETHODCALLTYPE Print(IUnknown* print_settings,  // ICoreWebView2PrintSettings
+                                          IUnknown* handler) = 0;    // 113
+  virtual HRESULT STDMETHODCALLTYPE ShowPrintUI(
+      int print_dialog_kind) = 0;  // 114, COREWEBVIEW2_PRINT_DIALOG_KIND
+  virtual HRESULT STDMETHODCALLTYPE PrintToPdfStream(IUnknown* print_settings,
+                                                     IUnknown* handler) = 0;  // 115
+};
+
+struct ICoreWebView2_17 : public ICoreWebView2_16 {
+  virtual HRESULT STDMETHODCALLTYPE PostSharedBufferToScript(
+      IUnknown* shared_buffer,  // ICoreWebView2SharedBuffer
+      int access,               // COREWEBVIEW2_SHARED_BUFFER_ACCESS
+      LPCWSTR additional_data_as_json) = 0;  // 116
+};
+
+struct ICoreWebView2_18 : public ICoreWebView2_17 {
+  virtual HRESULT STDMETHODCALLTYPE add_LaunchingExternalUriScheme(
+      IUnknown* event_handler,             // ICoreWebView2LaunchingExternalUriSchemeEventHandler
+      EventRegistrationToken* token) = 0;  // 117
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_LaunchingExternalUriScheme(EventRegistrationToken token) = 0;  // 118
+};
+
+struct ICoreWebView2_19 : public ICoreWebView2_18 {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_MemoryUsageTargetLevel(int* level) = 0;  // 119, COREWEBVIEW2_MEMORY_USAGE_TARGET_LEVEL
+  virtual HRESULT STDMETHODCALLTYPE put_MemoryUsageTargetLevel(int level) = 0;  // 120
+};
+
+struct ICoreWebView2_20 : public ICoreWebView2_19 {
+  virtual HRESULT STDMETHODCALLTYPE get_FrameId(UINT32* id) = 0;  // 121
+};
+
+struct ICoreWebView2_21 : public ICoreWebView2_20 {
+  virtual HRESULT STDMETHODCALLTYPE ExecuteScriptWithResult(
+      LPCWSTR java_script,
+      IUnknown* handler) = 0;  // 122, ICoreWebView2ExecuteScriptWithResultCompletedHandler
+};
+
+// Where the requests a WebResourceRequested filter takes come from, as flags. DOCUMENT covers
+// the main page, its frames of any origin and dedicated workers. SDK 1.0.2365.46.
+enum COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS : unsigned int {
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_NONE = 0x0,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT = 0x1,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_SHARED_WORKER = 0x2,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_SERVICE_WORKER = 0x4,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_ALL = 0xffffffff,
+};
+
+// Filters that also take the requests of shared and service workers and of frames of other
+// origins, which AddWebResourceRequestedFilter leaves out. SDK 1.0.2365.46.
+inline constexpr IID IID_ICoreWebView2_22 = {
+    0xdb75dfc7, 0xa857, 0x4632, {0xa3, 0x98, 0x69, 0x69, 0xdd, 0xe2, 0x6c, 0x0a}};
+struct ICoreWebView2_22 : public ICoreWebView2_21 {
+  virtual HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilterWithRequestSourceKinds(
+      LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT resource_context,
+      COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS request_source_kinds) = 0;  // 123
+  virtual HRESULT STDMETHODCALLTYPE RemoveWebResourceRequestedFilterWithRequestSourceKinds(
+      LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT resource_context,
+      COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS request_source_kinds) = 0;  // 124
+};
+
 }  // namespace shell::webview2

@@ -52,14 +52,17 @@ class Run:
     windows_left: list[str]  # the client's windows on the display after it ended
 
     def clean_exit(self, test: unittest.TestCase) -> None:
-        """Exit code 0, nothing on standard error, every object and handler given back, and
-        every page of the client's own let through by its navigation handlers."""
+        """Exit code 0, nothing on standard error, no rule of the runtime broken, every object
+        and handler given back, and every page of the client's own let through by its
+        navigation handlers."""
         test.assertEqual((self.code, self.stderr), (0, ""))
         self.all_given_back(test)
         test.assertEqual([r for r in self.log.all("navigate_to_string") if r["cancelled"]], [])
 
     def all_given_back(self, test: unittest.TestCase) -> None:
-        """The double's exit record: no object of it alive, no object of the client held."""
+        """No rule of the runtime broken, and the double's exit record: no object of it alive, no
+        object of the client held."""
+        test.assertEqual(self.log.all("rule_broken"), [])
         record = self.log.exit()
         test.assertIsNotNone(record, "the double wrote no exit record")
         left = {key: record[key] for key in ("live_objects", "held_handlers")}
@@ -94,16 +97,17 @@ class Machine:
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
             env=None, runtime=None, timeout=60, close_box=False, drive=None,
-            web_view_version=None) -> Run:
+            web_view_version=None, failing_calls=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
         window manager would once it is there; `drive(display)` runs while the client does
-        (dialogs to answer, a window to close); `web_view_version` plays an older runtime."""
+        (dialogs to answer, a window to close); `web_view_version` plays an older or newer
+        runtime, `failing_calls` the runtime's calls that fail."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps),
-                                      web_view_version))
+                                      web_view_version, failing_calls))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])

@@ -9,6 +9,7 @@
 #include "caller_thread.hpp"
 #include "environment_creation.hpp"
 #include "json_lines_log.hpp"
+#include "runtime_rules.hpp"
 #include "object_counts.hpp"
 
 #ifndef FAKE_WEBVIEW2_WITHOUT_EXPORT
@@ -36,6 +37,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) 
     if (reserved == nullptr) {
       fake_webview2::leave_caller_thread();
     }
+    fake_webview2::check_deferrals_at_exit();
     fake_webview2::write_exit_record();
     fake_webview2::close_log();
   }

@@ -3,6 +3,7 @@
 // completed, and on which thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@ struct DeferralState {
   bool taken = false;
   bool completed = false;
   bool completed_on_caller_thread = false;
+  std::uint64_t ledger = 0;  // the deferral's entry in runtime_rules, once taken
   std::function<void()> when_completed;  // posted to the caller thread on Complete
 };
 
@@ -37,7 +39,8 @@ class EventDeferral final : public ComObject<EventDeferral, ICoreWebView2Deferra
 // For the args: GetDeferral, and what the play loop asks afterwards.
 class Deferrable {
  public:
-  HRESULT get_deferral(ICoreWebView2Deferral** deferral);
+  // `event` names the event in a broken rule's record.
+  HRESULT get_deferral(ICoreWebView2Deferral** deferral, const char* event);
   bool deferred() const { return state_->taken; }
   bool completed_on_caller_thread() const { return state_->completed_on_caller_thread; }
   // Set before the handlers run, so that a deferral completed inside one is seen too.

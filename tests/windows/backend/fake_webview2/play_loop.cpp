@@ -9,6 +9,7 @@
 #include "play_page_events.hpp"
 #include "play_recovery_events.hpp"
 #include "resource_request.hpp"
+#include "runtime_rules.hpp"
 #include "view_registry.hpp"
 #include "web_view.hpp"
 
@@ -62,6 +63,10 @@ void record_local_response(WebResourceRequestedEventArgs& args, const std::strin
   WebResourceResponse* response = args.response();
   if (response == nullptr) {
     Record("local_response").text("url", url).flag("none", true).write();
+    // "If [the response is] not set, the request continues as normal" (ICoreWebView2
+    // WebResourceRequestedEventArgs::Response): a request of the client's own origin then goes
+    // to the network, to whatever answers there for qiro.localhost (loopback, port 80).
+    rule_broken("local request left without a response", url);
     return;
   }
   Record("local_response")
@@ -80,7 +85,9 @@ bool local_request(WebView& view, const text::JsonObject& step) {
   const std::string url = string_field(step, "local_request").value_or("");
   const auto context = static_cast<COREWEBVIEW2_WEB_RESOURCE_CONTEXT>(
       integer_field(step, "context").value_or(COREWEBVIEW2_WEB_RESOURCE_CONTEXT_FETCH));
-  if (!view.has_filter_for(to_wide(url), context)) {
+  const auto source_kind = static_cast<unsigned int>(integer_field(step, "source_kind")
+                                                         .value_or(COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT));
+  if (!view.has_filter_for(to_wide(url), context, source_kind)) {
     Record("local_request_unfiltered").text("url", url).write();
     return true;
   }
@@ -221,6 +228,16 @@ void set_play(Play play) {
 
 const Play& current_play() {
   return player().play;
+}
+
+bool played_to_fail(std::string_view method) {
+  for (const std::string& failing : player().play.failing_calls) {
+    if (failing == method) {
+      Record("call_failed").text("method", method).write();
+      return true;
+    }
+  }
+  return false;
 }
 
 void play_after_first_navigate(WebView* view) {

@@ -13,6 +13,9 @@ class WebView;
 void set_play(Play play);
 const Play& current_play();
 
+// True (and recorded as call_failed) when the play file lets `method` fail.
+bool played_to_fail(std::string_view method);
+
 // The steps start after the first Navigate of any web view, and once every completion handler
 // of AddScriptToExecuteOnDocumentCreated posted by then has run.
 void play_after_first_navigate(WebView* view);
