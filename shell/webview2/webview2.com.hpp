@@ -1519,30 +1519,30 @@ struct ICoreWebView2Certificate : public IUnknown {
 // sits on the right slots; their objects are IUnknown and their enums int here, which the client
 // never calls.
 struct ICoreWebView2_15 : public ICoreWebView2_14 {
-  virtual HRESULT STDMETHODCALLTYPE add_FaviconChanged(
-      IUnknown* event_handler,             // ICoreWebView2FaviconChangedEventHandler
-      EventRegistrationToken* token) = 0;  // 109
+  virtual HRESULT STDMETHODCALLTYPE
+  add_FaviconChanged(IUnknown* event_handler,             // ICoreWebView2FaviconChangedEventHandler
+                     EventRegistrationToken* token) = 0;  // 109
   virtual HRESULT STDMETHODCALLTYPE remove_FaviconChanged(EventRegistrationToken token) = 0;  // 110
-  virtual HRESULT STDMETHODCALLTYPE get_FaviconUri(LPWSTR* value) = 0;                      // 111
-  virtual HRESULT STDMETHODCALLTYPE GetFavicon(
-      int format,                        // COREWEBVIEW2_FAVICON_IMAGE_FORMAT
-      IUnknown* completed_handler) = 0;  // 112, ICoreWebView2GetFaviconCompletedHandler
+  virtual HRESULT STDMETHODCALLTYPE get_FaviconUri(LPWSTR* value) = 0;                        // 111
+  virtual HRESULT STDMETHODCALLTYPE
+  GetFavicon(int format,                        // COREWEBVIEW2_FAVICON_IMAGE_FORMAT
+             IUnknown* completed_handler) = 0;  // 112, ICoreWebView2GetFaviconCompletedHandler
 };
 
 struct ICoreWebView2_16 : public ICoreWebView2_15 {
   virtual HRESULT STDMETHODCALLTYPE Print(IUnknown* print_settings,  // ICoreWebView2PrintSettings
                                           IUnknown* handler) = 0;    // 113
-  virtual HRESULT STDMETHODCALLTYPE ShowPrintUI(
-      int print_dialog_kind) = 0;  // 114, COREWEBVIEW2_PRINT_DIALOG_KIND
+  virtual HRESULT STDMETHODCALLTYPE
+  ShowPrintUI(int print_dialog_kind) = 0;  // 114, COREWEBVIEW2_PRINT_DIALOG_KIND
   virtual HRESULT STDMETHODCALLTYPE PrintToPdfStream(IUnknown* print_settings,
                                                      IUnknown* handler) = 0;  // 115
 };
 
 struct ICoreWebView2_17 : public ICoreWebView2_16 {
-  virtual HRESULT STDMETHODCALLTYPE PostSharedBufferToScript(
-      IUnknown* shared_buffer,  // ICoreWebView2SharedBuffer
-      int access,               // COREWEBVIEW2_SHARED_BUFFER_ACCESS
-      LPCWSTR additional_data_as_json) = 0;  // 116
+  virtual HRESULT STDMETHODCALLTYPE
+  PostSharedBufferToScript(IUnknown* shared_buffer,  // ICoreWebView2SharedBuffer
+                           int access,               // COREWEBVIEW2_SHARED_BUFFER_ACCESS
+                           LPCWSTR additional_data_as_json) = 0;  // 116
 };
 
 struct ICoreWebView2_18 : public ICoreWebView2_17 {

@@ -9,8 +9,8 @@
 #include "caller_thread.hpp"
 #include "environment_creation.hpp"
 #include "json_lines_log.hpp"
-#include "runtime_rules.hpp"
 #include "object_counts.hpp"
+#include "runtime_rules.hpp"
 
 #ifndef FAKE_WEBVIEW2_WITHOUT_EXPORT
 extern "C" __declspec(dllexport) HRESULT STDMETHODCALLTYPE

@@ -7,8 +7,8 @@
 #include "controller.hpp"
 #include "json_lines_log.hpp"
 #include "play_loop.hpp"
-#include "runtime_rules.hpp"
 #include "resource_request.hpp"
+#include "runtime_rules.hpp"
 
 namespace fake_webview2 {
 namespace {

@@ -19,7 +19,7 @@ struct DeferralState {
   bool taken = false;
   bool completed = false;
   bool completed_on_caller_thread = false;
-  std::uint64_t ledger = 0;  // the deferral's entry in runtime_rules, once taken
+  std::uint64_t ledger = 0;              // the deferral's entry in runtime_rules, once taken
   std::function<void()> when_completed;  // posted to the caller thread on Complete
 };
 

@@ -35,10 +35,11 @@ struct Play {
   // The newest ICoreWebView2_N the web views answer ("web_view_version"): 14; 11 for a runtime
   // older than SDK 1.0.1245.22 (no server certificate errors); 4 for one older than SDK
   // 1.0.961.33 (no context menu event either); 22 for one of SDK 1.0.2365.46 or later (filters for
-// the requests of workers and frames of other origins).
+  // the requests of workers and frames of other origins).
   int web_view_version = 14;
   // Calls of the client that fail with E_FAIL ("failing_calls"), by their interface and method,
-  // as a runtime's calls may fail (out of memory, the browser process gone).
+  // one call for each entry, as a runtime's calls may fail (out of memory, the browser process
+  // gone).
   std::vector<std::string> failing_calls;
   std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
 };

@@ -217,7 +217,8 @@ class WebView final : public ComObject<WebView, ICoreWebView2_22> {
                                                      LPCWSTR json) override;
   HRESULT STDMETHODCALLTYPE add_LaunchingExternalUriScheme(IUnknown* handler,
                                                            EventRegistrationToken* token) override;
-  HRESULT STDMETHODCALLTYPE remove_LaunchingExternalUriScheme(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_LaunchingExternalUriScheme(EventRegistrationToken token) override;
   HRESULT STDMETHODCALLTYPE get_MemoryUsageTargetLevel(int* level) override;
   HRESULT STDMETHODCALLTYPE put_MemoryUsageTargetLevel(int level) override;
   HRESULT STDMETHODCALLTYPE get_FrameId(UINT32* id) override;
