@@ -119,7 +119,8 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
                                  address, engine_code_of_web_error(status)},
                                 std::move(certificate));
   forget_held_failure(recovery);
-  switch (recovery.downloads.load_failed(id, address, static_cast<int>(status))) {
+  switch (recovery.downloads.load_failed(id, address, static_cast<int>(status),
+                                         failure.certificate.has_value())) {
     case FailedLoadStep::show:
       show_failure(recovery, failure);
       break;

@@ -26,13 +26,13 @@ bool same_document(std::string_view a, std::string_view b) {
 }  // namespace
 
 FailedLoadStep DownloadLinks::load_failed(std::uint64_t navigation, std::string_view address,
-                                          int web_error_status) {
+                                          int web_error_status, bool certificate_refused) {
   held_.reset();
   if (const auto turned = std::ranges::find(turned_, navigation); turned != turned_.end()) {
     turned_.erase(turned);
     return FailedLoadStep::nothing;
   }
-  if (web_error_status != kConnectionAbortedStatus)
+  if (web_error_status != kConnectionAbortedStatus || certificate_refused)
     return FailedLoadStep::show;
   held_ = Held{navigation, std::string(address)};
   return FailedLoadStep::hold;

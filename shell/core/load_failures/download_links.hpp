@@ -36,9 +36,11 @@ enum class FailedLoadStep {
 class DownloadLinks {
  public:
   // A top-level navigation ended unsuccessfully with `web_error_status` before any document of
-  // it committed. A held failure of an earlier navigation is given up: this one replaced it.
+  // it committed; `certificate_refused` when the client refused its document's certificate,
+  // which ends it too, and no download comes of it. A held failure of an earlier navigation is
+  // given up: this one replaced it.
   FailedLoadStep load_failed(std::uint64_t navigation, std::string_view address,
-                             int web_error_status);
+                             int web_error_status, bool certificate_refused = false);
 
   // DownloadStarting for `uri`, with the top-level navigations under way. True when the
   // download is the held failure's navigation, which is then no failure; a navigation under way

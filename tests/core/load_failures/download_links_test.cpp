@@ -22,6 +22,7 @@ struct Event {
   std::uint64_t navigation = 0;
   std::string_view address = {};
   int status = 0;
+  bool certificate_refused = false;
 };
 
 // What each failed end and each moment gave, in order: "show", "hold", "nothing", "shown
@@ -38,8 +39,8 @@ std::vector<std::string> play(const std::vector<Event>& events) {
         break;
       case Event::failed: {
         std::erase_if(underway, [&](const auto& n) { return n.id == event.navigation; });
-        const FailedLoadStep step =
-            links.load_failed(event.navigation, event.address, event.status);
+        const FailedLoadStep step = links.load_failed(event.navigation, event.address, event.status,
+                                                      event.certificate_refused);
         steps.push_back(step == FailedLoadStep::show   ? "show"
                         : step == FailedLoadStep::hold ? "hold"
                                                        : "nothing");
@@ -101,6 +102,9 @@ TEST(DownloadLinks, EachOrderOfTheEventsOfALinkAndOfAFailure) {
         {Event::moment_passed, 5},
         {Event::download, 0, kFile}},
        {"hold", "shown late"}},
+      {"an aborted end of a navigation whose certificate the client refused is shown at once",
+       {{Event::started, 5, kFile}, {Event::failed, 5, kFile, kAborted, true}},
+       {"show"}},
       {"other failures are shown at once",
        {{Event::started, 5, kFile}, {Event::failed, 5, kFile, kRefused}, {Event::moment_passed, 5}},
        {"show"}},
