@@ -1516,6 +1516,7 @@ struct ICoreWebView2Certificate : public IUnknown {
 };
 
 // =============================================================================================
+
 // Script dialogs: alert, confirm, prompt and a page's beforeunload question, reported through
 // ICoreWebView2::add_ScriptDialogOpening (slot 21 above) once the settings'
 // AreDefaultScriptDialogsEnabled is FALSE. The tables follow the same rules as the ones above;
@@ -1553,6 +1554,97 @@ struct ICoreWebView2ScriptDialogOpeningEventArgs : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ResultText(LPWSTR* result_text) = 0;              // 8
   virtual HRESULT STDMETHODCALLTYPE put_ResultText(LPCWSTR result_text) = 0;              // 9
   virtual HRESULT STDMETHODCALLTYPE GetDeferral(ICoreWebView2Deferral** deferral) = 0;    // 10
+};
+
+// ICoreWebView2_15 to ICoreWebView2_21 are declared only so that ICoreWebView2_22 sits on the
+// right slots (their IIDs so that the declarations check can hold them to the SDK); their objects
+// are IUnknown and their enums int here, which the client never calls.
+inline constexpr IID IID_ICoreWebView2_15 = {
+    0x517b2d1d, 0x7dae, 0x4a66, {0xa4, 0xf4, 0x10, 0x35, 0x2f, 0xfb, 0x95, 0x18}};
+struct ICoreWebView2_15 : public ICoreWebView2_14 {
+  virtual HRESULT STDMETHODCALLTYPE
+  add_FaviconChanged(IUnknown* event_handler,             // ICoreWebView2FaviconChangedEventHandler
+                     EventRegistrationToken* token) = 0;  // 109
+  virtual HRESULT STDMETHODCALLTYPE remove_FaviconChanged(EventRegistrationToken token) = 0;  // 110
+  virtual HRESULT STDMETHODCALLTYPE get_FaviconUri(LPWSTR* value) = 0;                        // 111
+  virtual HRESULT STDMETHODCALLTYPE
+  GetFavicon(int format,                        // COREWEBVIEW2_FAVICON_IMAGE_FORMAT
+             IUnknown* completed_handler) = 0;  // 112, ICoreWebView2GetFaviconCompletedHandler
+};
+
+inline constexpr IID IID_ICoreWebView2_16 = {
+    0x0eb34dc9, 0x9f91, 0x41e1, {0x86, 0x39, 0x95, 0xcd, 0x59, 0x43, 0x90, 0x6b}};
+struct ICoreWebView2_16 : public ICoreWebView2_15 {
+  virtual HRESULT STDMETHODCALLTYPE Print(IUnknown* print_settings,  // ICoreWebView2PrintSettings
+                                          IUnknown* handler) = 0;    // 113
+  virtual HRESULT STDMETHODCALLTYPE
+  ShowPrintUI(int print_dialog_kind) = 0;  // 114, COREWEBVIEW2_PRINT_DIALOG_KIND
+  virtual HRESULT STDMETHODCALLTYPE PrintToPdfStream(IUnknown* print_settings,
+                                                     IUnknown* handler) = 0;  // 115
+};
+
+inline constexpr IID IID_ICoreWebView2_17 = {
+    0x702e75d4, 0xfd44, 0x434d, {0x9d, 0x70, 0x1a, 0x68, 0xa6, 0xb1, 0x19, 0x2a}};
+struct ICoreWebView2_17 : public ICoreWebView2_16 {
+  virtual HRESULT STDMETHODCALLTYPE
+  PostSharedBufferToScript(IUnknown* shared_buffer,  // ICoreWebView2SharedBuffer
+                           int access,               // COREWEBVIEW2_SHARED_BUFFER_ACCESS
+                           LPCWSTR additional_data_as_json) = 0;  // 116
+};
+
+inline constexpr IID IID_ICoreWebView2_18 = {
+    0x7a626017, 0x28be, 0x49b2, {0xb8, 0x65, 0x3b, 0xa2, 0xb3, 0x52, 0x2d, 0x90}};
+struct ICoreWebView2_18 : public ICoreWebView2_17 {
+  virtual HRESULT STDMETHODCALLTYPE add_LaunchingExternalUriScheme(
+      IUnknown* event_handler,             // ICoreWebView2LaunchingExternalUriSchemeEventHandler
+      EventRegistrationToken* token) = 0;  // 117
+  virtual HRESULT STDMETHODCALLTYPE
+  remove_LaunchingExternalUriScheme(EventRegistrationToken token) = 0;  // 118
+};
+
+inline constexpr IID IID_ICoreWebView2_19 = {
+    0x6921f954, 0x79b0, 0x437f, {0xa9, 0x97, 0xc8, 0x58, 0x11, 0x89, 0x7c, 0x68}};
+struct ICoreWebView2_19 : public ICoreWebView2_18 {
+  virtual HRESULT STDMETHODCALLTYPE
+  get_MemoryUsageTargetLevel(int* level) = 0;  // 119, COREWEBVIEW2_MEMORY_USAGE_TARGET_LEVEL
+  virtual HRESULT STDMETHODCALLTYPE put_MemoryUsageTargetLevel(int level) = 0;  // 120
+};
+
+inline constexpr IID IID_ICoreWebView2_20 = {
+    0xb4bc1926, 0x7305, 0x11ee, {0xb9, 0x62, 0x02, 0x42, 0xac, 0x12, 0x00, 0x02}};
+struct ICoreWebView2_20 : public ICoreWebView2_19 {
+  virtual HRESULT STDMETHODCALLTYPE get_FrameId(UINT32* id) = 0;  // 121
+};
+
+inline constexpr IID IID_ICoreWebView2_21 = {
+    0xc4980dea, 0x587b, 0x43b9, {0x81, 0x43, 0x3e, 0xf3, 0xbf, 0x55, 0x2d, 0x95}};
+struct ICoreWebView2_21 : public ICoreWebView2_20 {
+  virtual HRESULT STDMETHODCALLTYPE ExecuteScriptWithResult(
+      LPCWSTR java_script,
+      IUnknown* handler) = 0;  // 122, ICoreWebView2ExecuteScriptWithResultCompletedHandler
+};
+
+// Where the requests a WebResourceRequested filter takes come from, as flags. DOCUMENT covers
+// the main page, its frames of any origin and dedicated workers. SDK 1.0.2365.46.
+enum COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS : unsigned int {
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_NONE = 0x0,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT = 0x1,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_SHARED_WORKER = 0x2,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_SERVICE_WORKER = 0x4,
+  COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_ALL = 0xffffffff,
+};
+
+// Filters that also take the requests of shared and service workers and of frames of other
+// origins, which AddWebResourceRequestedFilter leaves out. SDK 1.0.2365.46.
+inline constexpr IID IID_ICoreWebView2_22 = {
+    0xdb75dfc7, 0xa857, 0x4632, {0xa3, 0x98, 0x69, 0x69, 0xdd, 0xe2, 0x6c, 0x0a}};
+struct ICoreWebView2_22 : public ICoreWebView2_21 {
+  virtual HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilterWithRequestSourceKinds(
+      LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT resource_context,
+      COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS request_source_kinds) = 0;  // 123
+  virtual HRESULT STDMETHODCALLTYPE RemoveWebResourceRequestedFilterWithRequestSourceKinds(
+      LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT resource_context,
+      COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS request_source_kinds) = 0;  // 124
 };
 
 }  // namespace shell::webview2

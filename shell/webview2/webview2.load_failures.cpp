@@ -8,14 +8,54 @@
 #include "webview2/webview2.own_pages.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.network_changes.hpp"
+#include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
 namespace {
+
+// How long an aborted load waits for the download it may have turned into. The runtime raises
+// DownloadStarting right after the navigation's end; a real failure is shown this much later.
+constexpr std::chrono::milliseconds kDownloadMoment{1000};
 
 // The failed address loaded again, while the failure page still stands in for it.
 void try_again(ViewRecovery& recovery) {
   if (recovery.shown == OwnPage::failure)
     load_own_page_address(recovery);
+}
+
+void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
+  if (!recovery.hooks.load_failed)
+    return;
+  const backend::FailureStep step =
+      recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
+  if (!step.show_page || !show_own_page(recovery, OwnPage::failure, step.page, failure.address))
+    return;
+  ViewRecovery* view = &recovery;
+  recovery.retry.start(step.next_try, [view] { try_again(*view); });
+}
+
+void forget_held_failure(ViewRecovery& recovery) {
+  recovery.hold.cancel();
+  recovery.held_failure.reset();
+}
+
+// The aborted load of `id` waits for its download; without one it is shown after all.
+void hold_failure(ViewRecovery& recovery, UINT64 id, LoadFailure failure) {
+  recovery.held_failure = std::move(failure);
+  ViewRecovery* view = &recovery;
+  const bool armed = recovery.hold.start(kDownloadMoment, [view, id] {
+    if (!view->downloads.hold_over(id) || !view->held_failure)
+      return;
+    const LoadFailure held = std::move(*view->held_failure);
+    view->held_failure.reset();
+    show_failure(*view, held);
+  });
+  // Without a timer there is no waiting: a failure is not lost.
+  if (!armed && recovery.downloads.hold_over(id)) {
+    const LoadFailure held = std::move(*recovery.held_failure);
+    recovery.held_failure.reset();
+    show_failure(recovery, held);
+  }
 }
 
 // The address of the navigation that ended: the one it started with (or was redirected to),
@@ -74,20 +114,48 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
       recovery.hooks.load_succeeded(recovery.retries);
     return S_OK;
   }
-  if (!recovery.hooks.load_failed)
-    return S_OK;
-  const LoadFailure failure =
+  LoadFailure failure =
       with_recorded_certificate({load_failure_kind_of_web_error(status, win32::network_available()),
                                  address, engine_code_of_web_error(status)},
                                 std::move(certificate));
-  const backend::FailureStep step =
-      recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
-  if (!step.show_page)
-    return S_OK;
-  show_own_page(recovery, OwnPage::failure, step.page, address);
-  ViewRecovery* view = &recovery;
-  recovery.retry.start(step.next_try, [view] { try_again(*view); });
+  forget_held_failure(recovery);
+  switch (recovery.downloads.load_failed(id, address, static_cast<int>(status),
+                                         failure.certificate.has_value())) {
+    case FailedLoadStep::show:
+      show_failure(recovery, failure);
+      break;
+    case FailedLoadStep::hold:
+      hold_failure(recovery, id, std::move(failure));
+      break;
+    case FailedLoadStep::nothing:
+      break;
+  }
   return S_OK;
+}
+
+HRESULT on_download_starting(ViewRecovery& recovery, ICoreWebView2DownloadStartingEventArgs* args) {
+  ComPtr<ICoreWebView2DownloadOperation> operation;
+  CoTaskString uri;
+  if (args == nullptr || FAILED(args->get_DownloadOperation(operation.put())) || !operation ||
+      FAILED(operation->get_Uri(uri.put())))
+    return S_OK;
+  const std::string address = win32::from_wide_lossy(uri.value());
+  std::vector<NavigationUnderway> underway;
+  for (const auto& [id, navigation] : recovery.starting)
+    underway.push_back({id, navigation});
+  if (recovery.downloads.download_started(address, underway))
+    forget_held_failure(recovery);
+  // A failure page that stands in for a download would ask for it at every try: it tries no
+  // more, and its buttons do nothing.
+  if (recovery.shown == OwnPage::failure &&
+      recovery.downloads.is_download(recovery.own_page_address))
+    own_page_left(recovery);
+  return S_OK;
+}
+
+void on_navigation_started(ViewRecovery& recovery) {
+  recovery.downloads.navigation_started();
+  forget_held_failure(recovery);
 }
 
 void on_network_changed(ViewRecovery& recovery, bool available) {

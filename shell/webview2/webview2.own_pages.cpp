@@ -21,23 +21,38 @@ bool is_data_address(std::string_view uri) {
 
 void load_own_page_address(ViewRecovery& recovery) {
   recovery.retry.cancel();
+  if (recovery.downloads.is_download(recovery.own_page_address))
+    return;
   if (const auto wide = win32::to_wide(recovery.own_page_address))
     recovery.webview->Navigate(wide->c_str());
 }
 
-void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+bool show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address) {
   const auto wide = win32::to_wide(page);
   if (!wide)
-    return;
-  // Only the failure page is tried again by itself.
-  if (which != OwnPage::failure)
-    recovery.retry.cancel();
+    return false;
+  // Set before the call: the runtime may report the document's navigation inside it.
+  const OwnPage shown = recovery.shown;
+  const std::string shown_address = recovery.own_page_address;
+  const std::optional<UINT64> shown_navigation = recovery.own_navigation;
   recovery.shown = which;
   recovery.own_page_address = address;
   recovery.own_page_loading = true;
   recovery.own_navigation.reset();
-  recovery.webview->NavigateToString(wide->c_str());
+  if (FAILED(recovery.webview->NavigateToString(wide->c_str()))) {
+    // Nothing is on its way: a data: navigation that starts later is a page's, for the policy
+    // to judge, and the page on screen is still what it was.
+    recovery.shown = shown;
+    recovery.own_page_address = shown_address;
+    recovery.own_page_loading = false;
+    recovery.own_navigation = shown_navigation;
+    return false;
+  }
+  // Only the failure page is tried again by itself.
+  if (which != OwnPage::failure)
+    recovery.retry.cancel();
+  return true;
 }
 
 void perform_page_action(ViewRecovery& recovery, PageAction action) {

@@ -10,12 +10,13 @@
 
 namespace shell::webview2 {
 
-// Shows `page` (a whole document) in place of `address`.
-void show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+// Shows `page` (a whole document) in place of `address`. False when the runtime refused the
+// document: nothing of the own page is then under way, and what was shown before stays so.
+bool show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address);
 
 // Loads the address the own page stands in for again; the automatic try that was armed, if
-// any, is off.
+// any, is off. An address that started a download is not loaded again: it would ask again.
 void load_own_page_address(ViewRecovery& recovery);
 
 // Carries out a button of the own pages after the event handler that caught it: "try again"

@@ -28,6 +28,9 @@ using ProcessFailedHandler =
 using PermissionHandler = Callback<ICoreWebView2PermissionRequestedEventHandler,
                                    IID_ICoreWebView2PermissionRequestedEventHandler, ICoreWebView2*,
                                    ICoreWebView2PermissionRequestedEventArgs*>;
+using DownloadHandler = Callback<ICoreWebView2DownloadStartingEventHandler,
+                                 IID_ICoreWebView2DownloadStartingEventHandler, ICoreWebView2*,
+                                 ICoreWebView2DownloadStartingEventArgs*>;
 using KeyHandler = Callback<ICoreWebView2AcceleratorKeyPressedEventHandler,
                             IID_ICoreWebView2AcceleratorKeyPressedEventHandler,
                             ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs*>;
@@ -57,7 +60,10 @@ struct Recovery::Parts {
     if (take_own_navigation(view, args, address, id))
       return true;
     // A known id is a redirect of a navigation under way.
-    forget_certificates(view, id, view.starting.contains(id));
+    const bool redirect = view.starting.contains(id);
+    forget_certificates(view, id, redirect);
+    if (!redirect)
+      on_navigation_started(view);
     view.starting[id] = address;
     if (line)
       line->show();
@@ -140,6 +146,19 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
   for (auto& [what, subscription] : subscribed) {
     if (!subscription)
       return std::unexpected(cannot_follow(what, subscription.error()));
+  }
+  // Without ICoreWebView2_4 there are no downloads, and no link turns into one.
+  if (auto newer =
+          ComPtr<ICoreWebView2>::share(webview).query<ICoreWebView2_4>(IID_ICoreWebView2_4)) {
+    auto download = ComPtr<DownloadHandler>::adopt(
+        new DownloadHandler([self](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
+          return on_download_starting(self->view, args);
+        }));
+    auto subscription = Subscription::add(newer.get(), &ICoreWebView2_4::add_DownloadStarting,
+                                          &ICoreWebView2_4::remove_DownloadStarting, download);
+    if (!subscription)
+      return std::unexpected(cannot_follow("downloads", subscription.error()));
+    self->subscriptions.push_back(std::move(*subscription));
   }
   auto certificates = watch_certificate_errors(self->view);
   if (!certificates)

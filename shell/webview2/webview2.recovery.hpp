@@ -21,6 +21,7 @@
 #include "backend/webview_hooks.hpp"
 #include "core/crash_recovery/crash_reload_policy.hpp"
 #include "core/error.hpp"
+#include "core/load_failures/download_links.hpp"
 #include "core/load_failures/load_failure.hpp"
 #include "core/load_failures/retry_schedule.hpp"
 #include "webview2/webview2.com.hpp"
@@ -71,6 +72,11 @@ struct ViewRecovery {
   std::unordered_set<UINT64> committed;
   // The certificate the runtime rejected for a navigation's document, by id, until its end.
   std::unordered_map<UINT64, UntrustedCertificate> certificates;
+  // Links that turned into downloads, and the aborted load held until its download comes (or
+  // the moment passes without one).
+  DownloadLinks downloads;
+  std::optional<LoadFailure> held_failure;
+  win32::Later hold;
   win32::Later retry;  // the next automatic try of the failed address, while one is armed
   // A button's or a reload's work, in order, after the event handler that asked.
   UiQueue* soon = nullptr;

@@ -63,6 +63,11 @@ std::string local_request_path(std::string_view request_url) {
   return path;
 }
 
+LocalAnswer unanswerable_local_request() {
+  return LocalAnswer{
+      500, {{"Content-Type", "text/plain"}}, "the local origin could not answer this request"};
+}
+
 LocalAnswer answer_local_request(const LocalContentTable& table, std::string_view request_url,
                                  std::string_view window_origin) {
   const std::string path = local_request_path(request_url);

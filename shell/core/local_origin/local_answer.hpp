@@ -40,4 +40,10 @@ std::string local_request_path(std::string_view request_url);
 LocalAnswer answer_local_request(const LocalContentTable& table, std::string_view request_url,
                                  std::string_view window_origin);
 
+// The answer when the engine's request or the answer itself cannot be read or handed over: 500,
+// Content-Type "text/plain", "the local origin could not answer this request". Every request
+// of the local origin gets an answer from the client: one without an answer would go to the
+// network, to whatever listens at the local origin's host there.
+LocalAnswer unanswerable_local_request();
+
 }  // namespace shell

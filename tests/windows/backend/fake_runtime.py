@@ -90,11 +90,12 @@ class FakeRuntime:
     def files(folder: pathlib.Path, environment: str = "ok", controller: str = "ok",
               steps: list[dict] | None = None,
               web_view_version: int | None = None,
-              page_unload: str | None = None) -> dict[str, str]:
+              page_unload: str | None = None,
+              failing_calls: list[str] | None = None) -> dict[str, str]:
         """Writes the play file into `folder` and returns the variables that name it and the
         log beside it (which is emptied)."""
         write_play(folder / PLAY_NAME, environment, controller, steps, web_view_version,
-                   page_unload)
+                   page_unload, failing_calls)
         (folder / LOG_NAME).write_bytes(b"")
         return {PLAY_VARIABLE: windows_path(folder / PLAY_NAME),
                 LOG_VARIABLE: windows_path(folder / LOG_NAME)}
@@ -116,18 +117,21 @@ def policy_key(name: str) -> str:
 
 def write_play(path: pathlib.Path, environment: str = "ok", controller: str = "ok",
                steps: list[dict] | None = None, web_view_version: int | None = None,
-               page_unload: str | None = None) -> None:
+               page_unload: str | None = None,
+               failing_calls: list[str] | None = None) -> None:
     """`environment` and `controller`: "ok", "never" or "fail:0x80004005" (the environment also
     "fail_once:0x80004005", its first creation failing); `steps` as the
     double's play loop reads them (fake_webview2/play_loop.cpp); `web_view_version`, if given,
-    the newest ICoreWebView2_N the double answers (fake_webview2/play_file.hpp); `page_unload`,
-    if given, what the page's beforeunload does when the client sends it away
-    (fake_webview2/page_unload.hpp)."""
+    the newest ICoreWebView2_N the double answers, and `failing_calls` the client's calls that
+    fail (fake_webview2/play_file.hpp); `page_unload`, if given, what the page's beforeunload
+    does when the client sends it away (fake_webview2/page_unload.hpp)."""
     play = {"environment": environment, "controller": controller, "steps": steps or []}
     if web_view_version is not None:
         play["web_view_version"] = web_view_version
     if page_unload is not None:
         play["page_unload"] = page_unload
+    if failing_calls:
+        play["failing_calls"] = failing_calls
     path.write_text(json.dumps(play, ensure_ascii=False), encoding="utf-8")
 
 

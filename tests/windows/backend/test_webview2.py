@@ -65,7 +65,9 @@ class Run:
         test.assertEqual([r for r in self.log.all("navigate_to_string") if r["cancelled"]], [])
 
     def all_given_back(self, test: unittest.TestCase) -> None:
-        """The double's exit record: no object of it alive, no object of the client held."""
+        """No rule of the runtime broken, and the double's exit record: no object of it alive, no
+        object of the client held."""
+        test.assertEqual(self.log.all("rule_broken"), [])
         record = self.log.exit()
         test.assertIsNotNone(record, "the double wrote no exit record")
         left = {key: record[key] for key in ("live_objects", "held_handlers")}
@@ -100,17 +102,18 @@ class Machine:
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
             env=None, runtime=None, timeout=60, close_box=False, drive=None,
-            web_view_version=None, page_unload=None) -> Run:
+            web_view_version=None, page_unload=None, failing_calls=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
         window manager would once it is there; `drive(display)` runs while the client does
-        (dialogs to answer, a window to close); `web_view_version` plays an older runtime;
-        `page_unload` what the page's beforeunload does when the client sends it away."""
+        (dialogs to answer, a window to close); `web_view_version` plays an older or newer
+        runtime; `page_unload` what the page's beforeunload does when the client sends it away;
+        `failing_calls` the runtime's calls that fail."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps),
-                                      web_view_version, page_unload))
+                                      web_view_version, page_unload, failing_calls))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
@@ -366,6 +369,53 @@ class LocalOrigin(ClientTest):
                 response, = self.answers(url, ["/app.js"])
                 self.assertIn(("Access-Control-Allow-Origin", origin),
                               fr.parse_headers(response["headers"]))
+
+
+    def test_the_filter_takes_the_requests_of_workers_where_the_runtime_can(self):
+        # A service worker's request and a document's. An older runtime's filter leaves the
+        # worker's out (it goes to the network, which the client cannot help).
+        steps = [{"local_request": LOCAL + "/sw.js", "source_kind": 4},
+                 {"local_request": LOCAL + "/app.js"}, CLOSE]
+        for version, source_kinds, answered in [
+                (None, None, [LOCAL + "/app.js"]),
+                (22, 7, [LOCAL + "/sw.js", LOCAL + "/app.js"])]:
+            with self.subTest(web_view_version=version):
+                run = self.machine.run(steps=steps, web_view_version=version)
+                run.clean_exit(self)
+                for event in ("add_filter", "remove_filter"):
+                    self.assertEqual([(r["uri"], r["context"], r.get("source_kinds"))
+                                      for r in run.log.all(event)],
+                                     [(LOCAL + "/*", 0, source_kinds)], event)
+                self.assertEqual([r["url"] for r in run.log.all("local_response")], answered)
+
+    def test_the_window_going_with_an_answer_out_runs_no_loop_inside_its_destruction(self):
+        run = self.machine.run(steps=[{"local_request": LOCAL + "/", "destroy_window": True}])
+        run.clean_exit(self)
+        self.assertNotEqual(run.log.index("window_destroyed"), -1)
+        self.assertEqual(run.log.all("task_during_destruction"), [])
+        # The answer was still given, from the web view's end.
+        self.assertEqual([r["status"] for r in run.log.all("local_response")], [200])
+
+    def test_a_request_whose_answer_cannot_be_made_gets_the_server_error(self):
+        create = "ICoreWebView2Environment::CreateWebResourceResponse"
+        text = b"the local origin could not answer this request"
+        for failing, body in [
+                # The request's address cannot be read: the error, at once.
+                (["ICoreWebView2WebResourceRequest::get_Uri"], text),
+                # The answer cannot be handed over: the error instead, or the error without
+                # its text, which needs no stream.
+                ([create], text),
+                ([create, create], b"")]:
+            with self.subTest(failing=failing):
+                run = self.machine.run(steps=[{"local_request": LOCAL + "/"}, CLOSE],
+                                       failing_calls=failing)
+                run.clean_exit(self)
+                self.assertEqual([r["method"] for r in run.log.all("call_failed")], failing)
+                response, = run.log.all("local_response")
+                self.assertNotIn("none", response, "no response was set")
+                self.assertEqual((response["status"], fr.parse_headers(response["headers"]),
+                                  base64.b64decode(response["body_base64"])),
+                                 (500, [("Content-Type", "text/plain")], body))
 
 
 def envelope(request_id, request=None, fault=None):
@@ -1099,6 +1149,59 @@ class DownloadChoices(DownloadTest):
         self.assertEqual(self.files(), {})
 
 
+FILE_LINK = INSTALLATION + "files/report.csv"
+
+
+def link_download(**more):
+    return {"link_download": FILE_LINK, "path": DOWNLOADS + "\\report.csv", **more}
+
+
+def cancel_the_save_dialog(test):
+    def drive(display):
+        wh.press(display, wait_for_window(test, display, "Save"), "Escape")
+    return drive
+
+
+class LinkDownloads(DownloadTest):
+    """A link whose answer is a download: the runtime ends its navigation with an aborted
+    connection and starts the download. The page stays, the download is asked for once, and
+    nothing is tried again, whichever of the two events comes first; an aborted connection
+    without a download is a failed load."""
+
+    def test_the_page_stays_and_the_download_is_asked_once(self):
+        for order in ({}, {"order": "download_first"}):
+            with self.subTest(**order):
+                # The pause lets the moment an aborted load waits for its download pass.
+                run = self.machine.run(steps=[link_download(id=40, **order), {"pause": 1500},
+                                              CLOSE], drive=cancel_the_save_dialog(self))
+                run.clean_exit(self)
+                self.assertEqual(own_pages(run), [])
+                self.assertEqual(navigations(run), [INSTALLATION])
+                self.assertEqual([(r["cancel"], r["deferred"]) for r in
+                                  run.log.all("download_result")], [(True, True)])
+
+    def test_an_aborted_connection_without_a_download_is_a_failure(self):
+        steps = [navigation(FILE_LINK, user=True, id=41), load_failed(9, id=41),
+                 {"pause": 1500}, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        page, = own_pages(run)
+        self.assertIn("The page could not be loaded", page)
+        self.assertIn(FILE_LINK, page)
+
+    def test_the_failure_page_does_not_try_an_address_that_turned_into_a_download(self):
+        # The load failed first; its try, 2 s after the failure page, was a download.
+        steps = [navigation(FILE_LINK, user=True, id=42), load_failed(9, id=42),
+                 {"pause": 3500}, link_download(id=43),
+                 # Long enough for the next try, 4 s later, had it been armed.
+                 {"pause": 4500}, CLOSE]
+        run = self.machine.run(steps=steps, drive=cancel_the_save_dialog(self))
+        run.clean_exit(self)
+        self.assertEqual(navigations(run), [INSTALLATION, FILE_LINK])
+        self.assertEqual(len(own_pages(run)), 1)
+        self.assertEqual([r["cancel"] for r in run.log.all("download_result")], [True])
+
+
 # A menu as the runtime offers it on a link in an editable page, and what stays of it.
 MENU = [["back"], ["forward"], ["reload"], ["separator"], ["saveAs"], ["print"], ["separator"],
         ["openLinkInNewWindow"], ["copyLinkLocation"], ["saveLinkAs"], ["separator"],
@@ -1363,6 +1466,22 @@ class LoadFailures(ClientTest):
         self.assertEqual(own_pages(run), [])
         self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
         self.assertEqual(navigations(run), [INSTALLATION])
+
+    def test_a_failure_page_the_runtime_refuses_leaves_nothing_half_loaded(self):
+        page = "data:text/html,<p>the page's own</p>"
+        steps = [load_failed(12),
+                 # A page's own data: navigation is judged by the policy, not taken for the
+                 # client's page that never came.
+                 navigation(page, user=True),
+                 # The next failure's page comes.
+                 load_failed(13), CLOSE]
+        run = self.machine.run(steps=steps, failing_calls=["ICoreWebView2::NavigateToString"])
+        run.clean_exit(self)
+        self.assertEqual([r["method"] for r in run.log.all("call_failed")],
+                         ["ICoreWebView2::NavigateToString"])
+        self.assertEqual(outcomes(run), [(page, True)])
+        shown, = own_pages(run)
+        self.assertIn("Address not found", shown)
 
     def test_the_engines_error_page_and_developer_tools_are_off(self):
         run = self.machine.run()

@@ -119,7 +119,7 @@ HRESULT DownloadStartingEventArgs::put_Handled(BOOL handled) {
   return S_OK;
 }
 HRESULT DownloadStartingEventArgs::GetDeferral(ICoreWebView2Deferral** deferral) {
-  return get_deferral(deferral);
+  return get_deferral(deferral, "DownloadStarting");
 }
 
 }  // namespace fake_webview2

@@ -11,6 +11,7 @@
 #include "handoff_probe.hpp"
 #include "json_lines_log.hpp"
 #include "object_counts.hpp"
+#include "runtime_rules.hpp"
 
 #ifndef FAKE_WEBVIEW2_WITHOUT_EXPORT
 extern "C" __declspec(dllexport) HRESULT STDMETHODCALLTYPE
@@ -39,6 +40,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) 
     if (reserved == nullptr) {
       fake_webview2::leave_caller_thread();
     }
+    fake_webview2::check_deferrals_at_exit();
     fake_webview2::write_exit_record();
     fake_webview2::close_log();
   }

@@ -6,7 +6,9 @@
 #include "com_strings.hpp"
 #include "controller.hpp"
 #include "json_lines_log.hpp"
+#include "play_loop.hpp"
 #include "resource_request.hpp"
+#include "runtime_rules.hpp"
 
 namespace fake_webview2 {
 namespace {
@@ -59,6 +61,13 @@ HRESULT Environment::CreateWebResourceResponse(IStream* content, int status_code
                                                ICoreWebView2WebResourceResponse** response) {
   if (response == nullptr) {
     return E_POINTER;
+  }
+  *response = nullptr;
+  if (called_from_another_thread("ICoreWebView2Environment::CreateWebResourceResponse")) {
+    return RPC_E_WRONG_THREAD;
+  }
+  if (played_to_fail("ICoreWebView2Environment::CreateWebResourceResponse")) {
+    return E_FAIL;
   }
   return make<WebResourceResponse>(content, status_code,
                                    reason_phrase == nullptr ? L"" : reason_phrase,

@@ -1,28 +1,15 @@
 #include "event_deferral.hpp"
 
-#include "broken_rule.hpp"
 #include "caller_thread.hpp"
-#include "json_lines_log.hpp"
+#include "runtime_rules.hpp"
 
 namespace fake_webview2 {
 
-namespace {
-
-// The IDL, ICoreWebView2Deferral::Complete: "Completes the associated deferred event. Complete
-// should only be run once for each deferral taken."
-constexpr std::string_view kOnce = "a deferral taken is completed once";
-
-}  // namespace
-
-DeferralState::~DeferralState() {
-  if (taken && !completed) {
-    rule_broken(kOnce).text("deferral", "never completed").write();
-  }
-}
-
 HRESULT EventDeferral::Complete() {
-  if (state_->completed) {
-    rule_broken(kOnce).text("deferral", "completed twice").write();
+  if (called_from_another_thread("ICoreWebView2Deferral::Complete")) {
+    return RPC_E_WRONG_THREAD;
+  }
+  if (!deferral_completed(state_->ledger) || state_->completed) {
     return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   }
   state_->completed = true;
@@ -34,9 +21,13 @@ HRESULT EventDeferral::Complete() {
   return S_OK;
 }
 
-HRESULT Deferrable::get_deferral(ICoreWebView2Deferral** deferral) {
+HRESULT Deferrable::get_deferral(ICoreWebView2Deferral** deferral, const char* event) {
   if (deferral == nullptr) {
     return E_POINTER;
+  }
+  // One deferral per event: a second GetDeferral hands out the same one again.
+  if (!state_->taken) {
+    state_->ledger = deferral_taken(event);
   }
   state_->taken = true;
   return make<EventDeferral>(state_).hand_out(deferral);

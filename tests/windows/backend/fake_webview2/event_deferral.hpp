@@ -3,6 +3,7 @@
 // completed, and on which thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -13,17 +14,13 @@ namespace fake_webview2 {
 
 using namespace shell::webview2;
 
-// What the args and their deferral share. A deferral taken and never completed is told when
-// the last of them goes.
+// What the args and their deferral share. A deferral taken and never completed is a broken rule
+// at the end (runtime_rules).
 struct DeferralState {
-  DeferralState() = default;
-  ~DeferralState();
-  DeferralState(const DeferralState&) = delete;
-  DeferralState& operator=(const DeferralState&) = delete;
-
   bool taken = false;
   bool completed = false;
   bool completed_on_caller_thread = false;
+  std::uint64_t ledger = 0;              // the deferral's entry in runtime_rules, once taken
   std::function<void()> when_completed;  // posted to the caller thread on Complete
 };
 
@@ -43,7 +40,8 @@ class EventDeferral final : public ComObject<EventDeferral, ICoreWebView2Deferra
 // For the args: GetDeferral, and what the play loop asks afterwards.
 class Deferrable {
  public:
-  HRESULT get_deferral(ICoreWebView2Deferral** deferral);
+  // `event` names the event in a broken rule's record.
+  HRESULT get_deferral(ICoreWebView2Deferral** deferral, const char* event);
   bool deferred() const { return state_->taken; }
   bool completed_on_caller_thread() const { return state_->completed_on_caller_thread; }
   // Set before the handlers run, so that a deferral completed inside one is seen too.

@@ -1,8 +1,10 @@
 #include "event_handlers.hpp"
 
 #include <atomic>
+#include <string>
 
 #include "json_lines_log.hpp"
+#include "runtime_rules.hpp"
 
 namespace fake_webview2 {
 namespace {
@@ -16,6 +18,9 @@ std::int64_t next_token() {
 }  // namespace
 
 HRESULT EventHandlers::add(const char* event, IUnknown* handler, EventRegistrationToken* token) {
+  if (called_from_another_thread(std::string("add_") + event)) {
+    return RPC_E_WRONG_THREAD;
+  }
   if (handler == nullptr || token == nullptr) {
     return E_POINTER;
   }
@@ -27,6 +32,9 @@ HRESULT EventHandlers::add(const char* event, IUnknown* handler, EventRegistrati
 }
 
 HRESULT EventHandlers::remove(EventRegistrationToken token) {
+  if (called_from_another_thread("remove of an event handler")) {
+    return RPC_E_WRONG_THREAD;
+  }
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
     if (entry->token == token.value) {
       Record("remove_handler")

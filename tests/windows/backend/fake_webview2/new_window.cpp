@@ -194,7 +194,7 @@ HRESULT NewWindowRequestedEventArgs::get_IsUserInitiated(BOOL* is_user_initiated
 }
 
 HRESULT NewWindowRequestedEventArgs::GetDeferral(ICoreWebView2Deferral** deferral) {
-  return get_deferral(deferral);
+  return get_deferral(deferral, "NewWindowRequested");
 }
 
 HRESULT NewWindowRequestedEventArgs::get_WindowFeatures(ICoreWebView2WindowFeatures** value) {

@@ -3,19 +3,20 @@
 #include "caller_thread.hpp"
 #include "com_strings.hpp"
 #include "json_lines_log.hpp"
+#include "runtime_rules.hpp"
 
 namespace fake_webview2 {
 
 HRESULT PermissionDeferral::Complete() {
+  if (called_from_another_thread("ICoreWebView2Deferral::Complete")) {
+    return RPC_E_WRONG_THREAD;
+  }
   PermissionRequestedEventArgs& args = *args_.get();
-  if (args.completed_) {
+  if (!deferral_completed(args.ledger_) || args.completed_) {
     // The runtime's answer to a second Complete.
     return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   }
   args.completed_ = true;
-  if (!on_caller_thread()) {
-    Record("permission_completed_elsewhere").write();
-  }
   // Run here, while this deferral still holds the args.
   if (auto next = std::move(args.when_completed_)) {
     args.when_completed_ = nullptr;
@@ -63,6 +64,9 @@ HRESULT PermissionRequestedEventArgs::put_State(COREWEBVIEW2_PERMISSION_STATE st
 HRESULT PermissionRequestedEventArgs::GetDeferral(ICoreWebView2Deferral** deferral) {
   if (deferral == nullptr) {
     return E_POINTER;
+  }
+  if (!deferred_) {
+    ledger_ = deferral_taken("PermissionRequested");
   }
   deferred_ = true;
   return make<PermissionDeferral>(this).hand_out(deferral);

@@ -4,6 +4,8 @@
 // when it completed a deferral it took.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -68,6 +70,7 @@ class PermissionRequestedEventArgs final
   bool handled_ = false;
   bool saves_in_profile_ = true;
   bool deferred_ = false;
+  std::uint64_t ledger_ = 0;  // the deferral's entry in runtime_rules, once taken
   bool completed_ = false;
   std::function<void()> when_completed_;
 };

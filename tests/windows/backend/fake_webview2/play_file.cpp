@@ -123,6 +123,18 @@ std::expected<Play, std::string> read_play_file() {
                              *unload);
     }
   }
+  if (const text::JsonValue* failing = field(*play, "failing_calls")) {
+    const auto* list = std::get_if<text::JsonArray>(&failing->data);
+    if (list == nullptr) {
+      return std::unexpected("\"failing_calls\" is not an array");
+    }
+    for (const text::JsonValue& call : *list) {
+      if (call.as_string() == nullptr) {
+        return std::unexpected("a failing call is not a string");
+      }
+      result.failing_calls.push_back(*call.as_string());
+    }
+  }
   if (const text::JsonValue* steps = field(*play, "steps")) {
     const auto* list = std::get_if<text::JsonArray>(&steps->data);
     if (list == nullptr) {

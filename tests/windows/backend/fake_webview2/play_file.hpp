@@ -1,8 +1,9 @@
 // What the double is told to do, read from the JSON file named by QIRO_FAKE_WEBVIEW2_PLAY:
 //   {"environment": "ok" | "fail:0x80004005" | "fail_once:0x80004005" | "never",
 //    "controller": "ok" | "fail:0x8007000E" | "never",
-//    "web_view_version": 14 | 11 | 4,
+//    "web_view_version": 22 | 14 | 11 | 4,
 //    "page_unload": "none" | "asks" | "asks_unheeded" | "silent",
+//    "failing_calls": ["ICoreWebView2::NavigateToString", ...],
 //    "steps": [ {...}, ... ]}
 // Without the variable both creations succeed and there are no steps.
 #pragma once
@@ -45,11 +46,16 @@ struct Play {
   Outcome controller;
   // The newest ICoreWebView2_N the web views answer ("web_view_version"): 14; 11 for a runtime
   // older than SDK 1.0.1245.22 (no server certificate errors); 4 for one older than SDK
-  // 1.0.961.33 (no context menu event either).
+  // 1.0.961.33 (no context menu event either); 22 for one of SDK 1.0.2365.46 or later (filters for
+  // the requests of workers and frames of other origins).
   int web_view_version = 14;
   // What the page does with its beforeunload when the client navigates it away (page_unload.hpp).
   enum class PageUnload { none, asks, asks_unheeded, silent };
   PageUnload page_unload = PageUnload::none;
+  // Calls of the client that fail with E_FAIL ("failing_calls"), by their interface and method,
+  // one call for each entry, as a runtime's calls may fail (out of memory, the browser process
+  // gone).
+  std::vector<std::string> failing_calls;
   std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
 };
 

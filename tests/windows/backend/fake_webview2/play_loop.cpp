@@ -10,6 +10,7 @@
 #include "play_page_events.hpp"
 #include "play_recovery_events.hpp"
 #include "resource_request.hpp"
+#include "runtime_rules.hpp"
 #include "script_dialog.hpp"
 #include "view_registry.hpp"
 #include "web_view.hpp"
@@ -66,6 +67,10 @@ void record_local_response(WebResourceRequestedEventArgs& args, const std::strin
   WebResourceResponse* response = args.response();
   if (response == nullptr) {
     Record("local_response").text("url", url).flag("none", true).write();
+    // "If [the response is] not set, the request continues as normal" (ICoreWebView2
+    // WebResourceRequestedEventArgs::Response): a request of the client's own origin then goes
+    // to the network, to whatever answers there for qiro.localhost (loopback, port 80).
+    rule_broken("local request left without a response", url);
     return;
   }
   Record("local_response")
@@ -79,12 +84,69 @@ void record_local_response(WebResourceRequestedEventArgs& args, const std::strin
       .write();
 }
 
+// The parent window's WM_DESTROY under way on this thread, seen by thread hooks.
+struct Destruction {
+  HWND window = nullptr;
+  int depth = 0;
+  HHOOK before = nullptr;
+  HHOOK after = nullptr;
+};
+
+Destruction& destruction() {
+  static Destruction* state = new Destruction;
+  return *state;
+}
+
+LRESULT CALLBACK before_message(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && message->message == WM_DESTROY &&
+      message->hwnd == destruction().window) {
+    ++destruction().depth;
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK after_message(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+  if (code == HC_ACTION && message->message == WM_DESTROY &&
+      message->hwnd == destruction().window) {
+    --destruction().depth;
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// Posts a task of the double's (what stands for the runtime's events and completions) that
+// records whether a message loop run inside the window's WM_DESTROY dispatched it there. Posted
+// before the request's event, so that it comes before anything the client posts for its answer.
+void watch_destruction(HWND parent) {
+  destruction().window = parent;
+  post_later([] {
+    if (destruction().depth > 0) {
+      Record("task_during_destruction").write();
+    }
+  });
+}
+
+// Destroys the window with a request's answer still out, its WM_DESTROY followed by thread hooks.
+void destroy_window_now(HWND parent) {
+  Destruction& state = destruction();
+  state.before = SetWindowsHookExW(WH_CALLWNDPROC, before_message, nullptr, GetCurrentThreadId());
+  state.after = SetWindowsHookExW(WH_CALLWNDPROCRET, after_message, nullptr, GetCurrentThreadId());
+  DestroyWindow(parent);
+  UnhookWindowsHookEx(state.before);
+  UnhookWindowsHookEx(state.after);
+  Record("window_destroyed").write();
+}
+
 // Gives true when the step is over; false when it ends later by itself (a deferral).
 bool local_request(WebView& view, const text::JsonObject& step) {
   const std::string url = string_field(step, "local_request").value_or("");
   const auto context = static_cast<COREWEBVIEW2_WEB_RESOURCE_CONTEXT>(
       integer_field(step, "context").value_or(COREWEBVIEW2_WEB_RESOURCE_CONTEXT_FETCH));
-  if (!view.has_filter_for(to_wide(url), context)) {
+  const auto source_kind = static_cast<unsigned int>(
+      integer_field(step, "source_kind")
+          .value_or(COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT));
+  if (!view.has_filter_for(to_wide(url), context, source_kind)) {
     Record("local_request_unfiltered").text("url", url).write();
     return true;
   }
@@ -95,7 +157,13 @@ bool local_request(WebView& view, const text::JsonObject& step) {
     record_local_response(*args.get(), url);
     step_finished();
   });
+  if (true_field(step, "destroy_window")) {
+    watch_destruction(view.parent());
+  }
   view.raise_resource_requested(args.get());
+  if (true_field(step, "destroy_window")) {
+    destroy_window_now(view.parent());
+  }
   if (args->deferred()) {
     return false;
   }
@@ -243,6 +311,18 @@ void set_play(Play play) {
 
 const Play& current_play() {
   return player().play;
+}
+
+bool played_to_fail(std::string_view method) {
+  auto& failing = player().play.failing_calls;
+  for (auto call = failing.begin(); call != failing.end(); ++call) {
+    if (*call == method) {
+      failing.erase(call);
+      Record("call_failed").text("method", method).write();
+      return true;
+    }
+  }
+  return false;
 }
 
 void play_after_first_navigate(WebView* view) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "caller_thread.hpp"
 #include "com_strings.hpp"
 #include "context_menu.hpp"
 #include "download.hpp"
@@ -12,6 +13,7 @@
 #include "new_window.hpp"
 #include "play_file.hpp"
 #include "play_loop.hpp"
+#include "play_recovery_events.hpp"
 #include "running_handler.hpp"
 #include "view_registry.hpp"
 #include "web_view.hpp"
@@ -19,9 +21,9 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 7> kKinds = {
-    "navigation_starting", "drop_file", "new_window",  "window_close_requested",
-    "count_windows",       "download",  "context_menu"};
+constexpr std::array<std::string_view, 8> kKinds = {
+    "navigation_starting", "drop_file", "new_window",   "window_close_requested",
+    "count_windows",       "download",  "context_menu", "link_download"};
 
 UINT64 next_navigation_id() {
   static UINT64 last = 0;
@@ -254,6 +256,58 @@ bool download(WebView& view, const text::JsonObject& step) {
   return true;
 }
 
+// A top-level navigation whose answer is a download. The runtime raises NavigationStarting, ends
+// the navigation with IsSuccess FALSE and CONNECTION_ABORTED, with no ContentLoading (no
+// document of it commits, so the page shown stays), and raises DownloadStarting for the address:
+// "Download works perfectly, but when adding a NavigationCompletedEventHandler, we get a
+// COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_ABORTED error inside the callback" (WebView2Feedback
+// #2163), with the end before the download. No passage fixes that order, so "order":
+// "download_first" plays the other one. Each event comes in a message of its own, as the
+// browser process's do.
+bool link_download(WebView& view, const text::JsonObject& step) {
+  const std::string url = string_field(step, "link_download").value_or("");
+  const auto given = integer_field(step, "id");
+  const UINT64 id = given ? static_cast<UINT64>(*given) : next_navigation_id();
+  const auto args = make<NavigationStartingEventArgs>(to_wide(url), true, false, id);
+  for (const auto& handler : view.handlers("NavigationStarting")) {
+    static_cast<ICoreWebView2NavigationStartingEventHandler*>(handler.get())
+        ->Invoke(&view, args.get());
+  }
+  Record("navigation_result")
+      .text("view", label_of(&view))
+      .text("url", url)
+      .flag("user", true)
+      .flag("redirected", false)
+      .flag("dropped", false)
+      .flag("cancelled", args->cancelled())
+      .text("source_after", to_utf8(view.source()))
+      .write();
+  // Turned away by the client: nothing was asked of the server.
+  if (args->cancelled()) {
+    return true;
+  }
+  text::JsonObject offer = step;
+  offer["download"] = text::JsonValue{url};
+  const Ref<WebView> target(&view);
+  if (string_field(step, "order") == "download_first") {
+    const bool over = download(view, offer);
+    post_later([target, id] {
+      if (!target->closed()) {
+        raise_navigation_completed(*target.get(), false,
+                                   COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_ABORTED, id);
+      }
+    });
+    return over;
+  }
+  raise_navigation_completed(view, false, COREWEBVIEW2_WEB_ERROR_STATUS_CONNECTION_ABORTED, id);
+  post_later([target, offer] {
+    if (target->closed() || download(*target.get(), offer)) {
+      step_finished();
+    }
+  });
+  return false;
+}
+
 void context_menu(WebView& view, const text::JsonObject& step) {
   const auto found = step.find("context_menu");
   const auto* items =
@@ -301,6 +355,8 @@ bool run_page_event_step(WebView& view, const std::string& kind, const text::Jso
     return download(view, step);
   } else if (kind == "context_menu") {
     context_menu(view, step);
+  } else if (kind == "link_download") {
+    return link_download(view, step);
   }
   return true;
 }

@@ -12,6 +12,10 @@
 //                                                                     -> download_result, ...
 //   {"context_menu": [["copy"], ["separator"], ["spellCheck", [...]], ...]}
 //                                                                     -> context_menu_result
+//   {"link_download": URI, "id": ID, "order": "download_first", "path": PATH, "states": [...]}
+//       a user's link whose answer is a download: NavigationStarting, then NavigationCompleted
+//       (CONNECTION_ABORTED) and DownloadStarting, the end first unless "order" says otherwise
+//                                  -> navigation_result, navigation_completed, download_result
 // A "view" field names the web view the step plays on ("main" unless given). A navigation
 // without an "id" gets the next of the double's own (1, 2, ...); a redirect gives the id of the
 // navigation it continues.

@@ -149,18 +149,7 @@ void navigation_completed(WebView& view, const text::JsonObject& step) {
       status = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
     }
   }
-  const auto args = make<NavigationCompletedEventArgs>(success, status, navigation_id(step));
-  const auto handlers = view.handlers("NavigationCompleted");
-  for (const auto& handler : handlers) {
-    static_cast<ICoreWebView2NavigationCompletedEventHandler*>(handler.get())
-        ->Invoke(&view, args.get());
-  }
-  Record("navigation_completed")
-      .text("view", label_of(&view))
-      .flag("success", success)
-      .number("web_error_status", status)
-      .number("handlers", count(handlers))
-      .write();
+  raise_navigation_completed(view, success, status, navigation_id(step));
 }
 
 void content_loading(WebView& view, const text::JsonObject& step) {
@@ -399,6 +388,21 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     child_windows(view);
   }
   return true;
+}
+
+void raise_navigation_completed(WebView& view, bool success, int status, UINT64 id) {
+  const auto args = make<NavigationCompletedEventArgs>(success, status, id);
+  const auto handlers = view.handlers("NavigationCompleted");
+  for (const auto& handler : handlers) {
+    static_cast<ICoreWebView2NavigationCompletedEventHandler*>(handler.get())
+        ->Invoke(&view, args.get());
+  }
+  Record("navigation_completed")
+      .text("view", label_of(&view))
+      .flag("success", success)
+      .number("web_error_status", status)
+      .number("handlers", count(handlers))
+      .write();
 }
 
 }  // namespace fake_webview2

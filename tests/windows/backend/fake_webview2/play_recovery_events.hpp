@@ -30,6 +30,8 @@
 #include <string>
 #include <string_view>
 
+#include <windows.h>
+
 #include "text/json.hpp"
 
 namespace fake_webview2 {
@@ -40,5 +42,9 @@ bool is_recovery_event_step(std::string_view kind);
 
 // Gives true when the step is over; false when it ends later by itself, with step_finished().
 bool run_recovery_event_step(WebView& view, const std::string& kind, const text::JsonObject& step);
+
+// Raises NavigationCompleted for navigation `id` (no server certificate error before it) and
+// records navigation_completed.
+void raise_navigation_completed(WebView& view, bool success, int web_error_status, UINT64 id);
 
 }  // namespace fake_webview2

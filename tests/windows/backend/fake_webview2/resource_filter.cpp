@@ -33,9 +33,11 @@ bool wildcard_matches(std::wstring_view pattern, std::wstring_view text) {
 
 }  // namespace
 
-bool filter_matches(const ResourceFilter& filter, std::wstring_view uri, int context) {
+bool filter_matches(const ResourceFilter& filter, std::wstring_view uri, int context,
+                    unsigned int source_kind) {
   const bool any_context = filter.context == shell::webview2::COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL;
-  return (any_context || filter.context == context) && wildcard_matches(filter.uri, uri);
+  return (any_context || filter.context == context) && (filter.source_kinds & source_kind) != 0 &&
+         wildcard_matches(filter.uri, uri);
 }
 
 }  // namespace fake_webview2

@@ -6,6 +6,8 @@
 #include "caller_thread.hpp"
 #include "com_strings.hpp"
 #include "json_lines_log.hpp"
+#include "play_loop.hpp"
+#include "runtime_rules.hpp"
 
 namespace fake_webview2 {
 namespace {
@@ -26,6 +28,9 @@ constexpr std::size_t kMostBodyBytes = 64 * 1024 * 1024;
 }  // namespace
 
 HRESULT WebResourceRequest::get_Uri(LPWSTR* uri) {
+  if (played_to_fail("ICoreWebView2WebResourceRequest::get_Uri")) {
+    return E_FAIL;
+  }
   return hand_out(uri_, uri);
 }
 HRESULT WebResourceRequest::put_Uri(LPCWSTR uri) {
@@ -149,6 +154,9 @@ HRESULT WebResourceRequestedEventArgs::get_Response(ICoreWebView2WebResourceResp
   return response_.hand_out(response);
 }
 HRESULT WebResourceRequestedEventArgs::put_Response(ICoreWebView2WebResourceResponse* response) {
+  if (called_from_another_thread("ICoreWebView2WebResourceRequestedEventArgs::put_Response")) {
+    return RPC_E_WRONG_THREAD;
+  }
   if (response == nullptr) {
     response_ = Ref<WebResourceResponse>();
     return S_OK;
@@ -164,6 +172,9 @@ HRESULT WebResourceRequestedEventArgs::put_Response(ICoreWebView2WebResourceResp
 HRESULT WebResourceRequestedEventArgs::GetDeferral(ICoreWebView2Deferral** deferral) {
   if (deferral == nullptr) {
     return E_POINTER;
+  }
+  if (!deferred_) {
+    ledger_ = deferral_taken("WebResourceRequested");
   }
   deferred_ = true;
   return make<Deferral>(this).hand_out(deferral);
@@ -188,11 +199,13 @@ bool WebResourceRequestedEventArgs::completed_on_caller_thread() const {
 }
 
 HRESULT WebResourceRequestedEventArgs::complete() {
+  if (called_from_another_thread("ICoreWebView2Deferral::Complete")) {
+    return RPC_E_WRONG_THREAD;
+  }
   std::function<void()> next;
   {
     std::lock_guard guard(lock_);
-    if (completed_) {
-      Record("deferral_completed_twice").write();
+    if (!deferral_completed(ledger_) || completed_) {
       return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
     }
     completed_ = true;

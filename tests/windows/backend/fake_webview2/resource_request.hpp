@@ -3,6 +3,7 @@
 // that tie them together.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -113,6 +114,7 @@ class WebResourceRequestedEventArgs final
   Ref<WebResourceResponse> response_;
   COREWEBVIEW2_WEB_RESOURCE_CONTEXT context_;
   bool deferred_ = false;
+  std::uint64_t ledger_ = 0;  // the deferral's entry in runtime_rules, once taken
   mutable std::mutex lock_;
   bool completed_ = false;
   bool completed_on_caller_thread_ = false;

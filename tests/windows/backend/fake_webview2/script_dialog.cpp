@@ -84,7 +84,7 @@ HRESULT ScriptDialogOpeningEventArgs::put_ResultText(LPCWSTR result_text) {
 }
 
 HRESULT ScriptDialogOpeningEventArgs::GetDeferral(ICoreWebView2Deferral** deferral) {
-  return get_deferral(deferral);
+  return get_deferral(deferral, "ScriptDialogOpening");
 }
 
 void raise_script_dialog(WebView& view, int kind, std::wstring message, std::wstring default_text,

@@ -9,6 +9,7 @@
 #include "page_unload.hpp"
 #include "play_loop.hpp"
 #include "running_handler.hpp"
+#include "runtime_rules.hpp"
 #include "view_registry.hpp"
 #include "web_message.hpp"
 
@@ -64,6 +65,9 @@ HRESULT WebView::get_Source(LPWSTR* uri) {
 }
 
 HRESULT WebView::Navigate(LPCWSTR uri) {
+  if (called_from_another_thread("ICoreWebView2::Navigate")) {
+    return RPC_E_WRONG_THREAD;
+  }
   if (uri == nullptr) {
     return E_INVALIDARG;
   }
@@ -85,6 +89,13 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
 }
 
 HRESULT WebView::NavigateToString(LPCWSTR html) {
+  if (called_from_another_thread("ICoreWebView2::NavigateToString")) {
+    return RPC_E_WRONG_THREAD;
+  }
+  // Nothing starts when the call fails.
+  if (played_to_fail("ICoreWebView2::NavigateToString")) {
+    return E_FAIL;
+  }
   // The runtime goes to the document as a data: address and raises NavigationStarting for it;
   // here at once, inside the call (the client has made ready for it before calling). Its ids
   // are far from those of the navigations the double starts and of the play file's ends, as a
@@ -432,9 +443,9 @@ HRESULT WebView::remove_DownloadStarting(EventRegistrationToken token) {
   return events_.remove(token);
 }
 
-bool WebView::has_filter_for(std::wstring_view uri, int context) const {
+bool WebView::has_filter_for(std::wstring_view uri, int context, unsigned int source_kind) const {
   for (const ResourceFilter& filter : filters_) {
-    if (filter_matches(filter, uri, context)) {
+    if (filter_matches(filter, uri, context, source_kind)) {
       return true;
     }
   }

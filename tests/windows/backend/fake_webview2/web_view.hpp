@@ -23,14 +23,14 @@ using namespace shell::webview2;
 
 class Environment;
 
-class WebView final : public ComObject<WebView, ICoreWebView2_14> {
+class WebView final : public ComObject<WebView, ICoreWebView2_22> {
  public:
   static constexpr const char* kName = "WebView";
   static constexpr const IID* kInterfaces[] = {
       &IID_ICoreWebView2,    &IID_ICoreWebView2_2,  &IID_ICoreWebView2_3,  &IID_ICoreWebView2_4,
       &IID_ICoreWebView2_5,  &IID_ICoreWebView2_6,  &IID_ICoreWebView2_7,  &IID_ICoreWebView2_8,
       &IID_ICoreWebView2_9,  &IID_ICoreWebView2_10, &IID_ICoreWebView2_11, &IID_ICoreWebView2_12,
-      &IID_ICoreWebView2_13, &IID_ICoreWebView2_14};
+      &IID_ICoreWebView2_13, &IID_ICoreWebView2_14, &IID_ICoreWebView2_22};
 
   WebView(Environment* environment, HWND parent);
   ~WebView();
@@ -206,11 +206,35 @@ class WebView final : public ComObject<WebView, ICoreWebView2_14> {
   HRESULT STDMETHODCALLTYPE
   remove_ServerCertificateErrorDetected(EventRegistrationToken token) override;
   HRESULT STDMETHODCALLTYPE ClearServerCertificateErrorActions(IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE add_FaviconChanged(IUnknown* handler,
+                                               EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE remove_FaviconChanged(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE get_FaviconUri(LPWSTR* value) override;
+  HRESULT STDMETHODCALLTYPE GetFavicon(int format, IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE Print(IUnknown* settings, IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE ShowPrintUI(int kind) override;
+  HRESULT STDMETHODCALLTYPE PrintToPdfStream(IUnknown* settings, IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE PostSharedBufferToScript(IUnknown* buffer, int access,
+                                                     LPCWSTR json) override;
+  HRESULT STDMETHODCALLTYPE add_LaunchingExternalUriScheme(IUnknown* handler,
+                                                           EventRegistrationToken* token) override;
+  HRESULT STDMETHODCALLTYPE
+  remove_LaunchingExternalUriScheme(EventRegistrationToken token) override;
+  HRESULT STDMETHODCALLTYPE get_MemoryUsageTargetLevel(int* level) override;
+  HRESULT STDMETHODCALLTYPE put_MemoryUsageTargetLevel(int level) override;
+  HRESULT STDMETHODCALLTYPE get_FrameId(UINT32* id) override;
+  HRESULT STDMETHODCALLTYPE ExecuteScriptWithResult(LPCWSTR script, IUnknown* handler) override;
+  HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilterWithRequestSourceKinds(
+      LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT context,
+      COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS kinds) override;
+  HRESULT STDMETHODCALLTYPE RemoveWebResourceRequestedFilterWithRequestSourceKinds(
+      LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT context,
+      COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS kinds) override;
 
   // For the play loop.
   HWND parent() const { return parent_; }
   bool closed() const { return closed_; }
-  bool has_filter_for(std::wstring_view uri, int context) const;
+  bool has_filter_for(std::wstring_view uri, int context, unsigned int source_kind) const;
   void raise_resource_requested(WebResourceRequestedEventArgs* args);
   void raise_web_message(const std::string& source, const std::string& json);
   void create_frame(const std::string& name);
