@@ -1,5 +1,7 @@
 #include "gtk.loading_line.hpp"
 
+#include "gtk.style.hpp"
+
 namespace shell::gtk {
 namespace {
 
@@ -9,19 +11,6 @@ constexpr char kLineStyle[] =
     " border: none; border-radius: 0; background: none; }"
     "progressbar.qiro-loading-line > trough > progress { min-height: 3px; min-width: 0;"
     " margin: 0; border: none; border-radius: 0; background: #2f7d5a; }";
-
-void style_once(GtkWidget* line) {
-  static bool styled = false;
-  if (styled)
-    return;
-  styled = true;
-  GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, kLineStyle, -1);
-  gtk_style_context_add_provider_for_display(gtk_widget_get_display(line),
-                                             GTK_STYLE_PROVIDER(provider),
-                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);
-}
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer line) {
   const bool loading = event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED;
@@ -41,7 +30,7 @@ void on_progress(WebKitWebView* view, GParamSpec* /*property*/, gpointer line) {
 GtkWidget* make_loading_line(WebKitWebView* view) {
   GtkWidget* line = gtk_progress_bar_new();
   gtk_widget_add_css_class(line, "qiro-loading-line");
-  style_once(line);
+  add_style_once(line, kLineStyle);
   gtk_widget_set_valign(line, GTK_ALIGN_START);
   gtk_widget_set_hexpand(line, TRUE);
   gtk_widget_set_can_target(line, FALSE);

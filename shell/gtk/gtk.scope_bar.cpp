@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gtk.style.hpp"
 #include "webkit.recovery.hpp"
 #include "webkit.webview.hpp"
 
@@ -12,19 +13,6 @@ constexpr char kBarStyle[] =
     "box.qiro-scope-bar { background: #e8efe9; color: #173b2d; padding: 2px 8px;"
     " border-bottom: 1px solid #c5d3c8; font-size: 0.9em; }"
     "box.qiro-scope-bar button { padding: 0 8px; min-height: 0; }";
-
-void style_once(GtkWidget* bar) {
-  static bool styled = false;
-  if (styled)
-    return;
-  styled = true;
-  GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, kBarStyle, -1);
-  gtk_style_context_add_provider_for_display(gtk_widget_get_display(bar),
-                                             GTK_STYLE_PROVIDER(provider),
-                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);
-}
 
 constexpr char kLabelKey[] = "qiro-scope-bar-label";
 constexpr char kButtonKey[] = "qiro-scope-bar-button";
@@ -67,7 +55,7 @@ void on_back(GtkButton* button, gpointer view) {
 GtkWidget* make_scope_bar(WebKitWebView* view) {
   GtkWidget* bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 8);
   gtk_widget_add_css_class(bar, "qiro-scope-bar");
-  style_once(bar);
+  add_style_once(bar, kBarStyle);
   GtkWidget* label = gtk_label_new("");
   gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_MIDDLE);
   gtk_label_set_xalign(GTK_LABEL(label), 0);
