@@ -88,21 +88,25 @@ class FakeRuntime:
     @staticmethod
     def files(folder: pathlib.Path, environment: str = "ok", controller: str = "ok",
               steps: list[dict] | None = None,
-              web_view_version: int | None = None) -> dict[str, str]:
+              web_view_version: int | None = None,
+              more: dict | None = None) -> dict[str, str]:
         """Writes the play file into `folder` and returns the variables that name it and the
         log beside it (which is emptied)."""
-        write_play(folder / PLAY_NAME, environment, controller, steps, web_view_version)
+        write_play(folder / PLAY_NAME, environment, controller, steps, web_view_version, more)
         (folder / LOG_NAME).write_bytes(b"")
         return {PLAY_VARIABLE: windows_path(folder / PLAY_NAME),
                 LOG_VARIABLE: windows_path(folder / LOG_NAME)}
 
 
 def write_play(path: pathlib.Path, environment: str = "ok", controller: str = "ok",
-               steps: list[dict] | None = None, web_view_version: int | None = None) -> None:
-    """`environment` and `controller`: "ok", "never" or "fail:0x80004005"; `steps` as the
-    double's play loop reads them (fake_webview2/play_loop.cpp); `web_view_version`, if given,
-    the newest ICoreWebView2_N the double answers (fake_webview2/play_file.hpp)."""
-    play = {"environment": environment, "controller": controller, "steps": steps or []}
+               steps: list[dict] | None = None, web_view_version: int | None = None,
+               more: dict | None = None) -> None:
+    """`environment` and `controller`: "ok", "never", "fail:0x80004005" or, failing only the
+    N-th call, "fail:0x80004005@N"; `steps` as the double's play loop reads them
+    (fake_webview2/play_loop.cpp); `web_view_version`, if given, the newest ICoreWebView2_N the
+    double answers; `more`: further fields of the play file (fake_webview2/play_file.hpp)."""
+    play = {"environment": environment, "controller": controller, "steps": steps or [],
+            **(more or {})}
     if web_view_version is not None:
         play["web_view_version"] = web_view_version
     path.write_text(json.dumps(play, ensure_ascii=False), encoding="utf-8")

@@ -1,9 +1,18 @@
 // What the double is told to do, read from the JSON file named by QIRO_FAKE_WEBVIEW2_PLAY:
-//   {"environment": "ok" | "fail:0x80004005" | "never",
-//    "controller": "ok" | "fail:0x8007000E" | "never",
+//   {"environment": "ok" | "fail:0x80004005" | "fail:0x80004005@2" | "never",
+//    "controller": "ok" | "fail:0x8007000E" | "fail:0x8007000E@1" | "never",
+//    "close_while_creating": {"step": "environment" | "controller", "call": 2,
+//                             "answer": "after_close" | "when_destroyed"},
+//    "abort_when_destroyed": "inside" | "late",
 //    "web_view_version": 14 | 11 | 4,
 //    "steps": [ {...}, ... ]}
-// Without the variable both creations succeed and there are no steps.
+// Without the variable both creations succeed and there are no steps. "@N" fails only the N-th
+// call (counted from 1), a creation that fails once and then works. "close_while_creating"
+// closes the window (WM_CLOSE, as its close box) when the N-th call of that step is made, and
+// answers it after the close ("after_close") or only once the window has gone
+// ("when_destroyed": a controller then gets E_ABORT, an environment its object).
+// "abort_when_destroyed" says when a controller's creation pending on a destroyed window gets
+// its E_ABORT: inside the destruction (the default) or late (parent_watch.hpp).
 #pragma once
 
 #include <windows.h>
@@ -26,11 +35,26 @@ struct Outcome {
   enum class Kind { ok, fail, never };
   Kind kind = Kind::ok;
   HRESULT error = S_OK;
+  int only_call = 0;  // for fail: the one call that fails (from 1); 0 for every call
+
+  // How the `call`-th creation (from 1) ends.
+  Kind of_call(int call) const {
+    return kind == Kind::fail && only_call != 0 && call != only_call ? Kind::ok : kind;
+  }
+};
+
+// The window closed while a creation is under way.
+struct CloseWhileCreating {
+  std::string step;  // "environment" or "controller"
+  int call = 0;      // the call of that step, from 1; 0 for none
+  bool answer_after_close = true;
 };
 
 struct Play {
   Outcome environment;
   Outcome controller;
+  CloseWhileCreating close_while_creating;
+  bool abort_late = false;
   // The newest ICoreWebView2_N the web views answer ("web_view_version"): 14; 11 for a runtime
   // older than SDK 1.0.1245.22 (no server certificate errors); 4 for one older than SDK
   // 1.0.961.33 (no context menu event either).
