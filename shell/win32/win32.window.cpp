@@ -95,6 +95,8 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         open->close_pending = true;
         return 0;
       }
+      if (open != nullptr && open->engine && open->engine->hold_close())
+        return 0;
       break;
     case WM_DESTROY:
       if (platform != nullptr) {

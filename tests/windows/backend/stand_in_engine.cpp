@@ -98,6 +98,8 @@ class StandInEngine final : public Engine {
   void set_visible(bool) override {}
   void focus() override {}
   void parent_moved() override {}
+  // Made once, never again.
+  bool hold_close() override { return false; }
 
  private:
   HWND parent_ = nullptr;
