@@ -61,6 +61,8 @@ Error step_timed_out(const std::string& step) {
                                        std::to_string(kCreationLimit.count()) + " s"};
 }
 
+// The one error of a step with kind `window`: a wait cut short by a close or by the engine's own
+// end. Nothing may be tried again after it, and no member touched, since the engine may be gone.
 Error step_given_up(const std::string& step) {
   return Error{ErrorKind::window, step + " was given up: the window closed"};
 }
