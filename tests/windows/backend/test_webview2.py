@@ -1061,6 +1061,7 @@ def after(records, event, **fields):
     return records[at + 1:]
 
 
+S_OK = 0
 E_ABORT = 0x80004004
 
 
@@ -1071,26 +1072,31 @@ class RemadeWebView(ClientTest):
     again; a minimised window's new web view stays hidden until the window is restored."""
 
     def test_a_close_while_the_web_view_is_made_again(self):
+        def close_while(step, call, answer):
+            return {"step": step, "call": call, "answer": answer}
+
         cases = [
-            # name, play, a controller's creation aborted by the window's end
+            # name, play, how the controllers' creations ended
             ("the environment answered after the close",
-             {"close_while_creating": {"step": "environment", "call": 2,
-                                       "answer": "after_close"}}, False),
+             {"close_while_creating": close_while("environment", 2, "after_close")}, [S_OK]),
             ("the environment answered once the window went",
-             {"close_while_creating": {"step": "environment", "call": 2,
-                                       "answer": "when_destroyed"}}, False),
+             {"close_while_creating": close_while("environment", 2, "when_destroyed")}, [S_OK]),
+            # The answer comes after the close, before or after the window's end (then as
+            # E_ABORT); a controller that still comes is closed by the client.
             ("the controller answered after the close",
-             {"close_while_creating": {"step": "controller", "call": 2,
-                                       "answer": "after_close"}}, False),
+             {"close_while_creating": close_while("controller", 2, "after_close")},
+             [S_OK, (S_OK, E_ABORT)]),
             ("the controller aborted inside the window's destruction",
-             {"close_while_creating": {"step": "controller", "call": 2,
-                                       "answer": "when_destroyed"}}, True),
+             {"close_while_creating": close_while("controller", 2, "when_destroyed")},
+             [S_OK, E_ABORT]),
             ("the controller aborted after the window went",
-             {"close_while_creating": {"step": "controller", "call": 2,
-                                       "answer": "when_destroyed"},
-              "abort_when_destroyed": "late"}, True),
+             {"close_while_creating": close_while("controller", 2, "when_destroyed"),
+              "abort_when_destroyed": "late"}, [S_OK, E_ABORT]),
+            # At the start the close waits for the creation, then closes.
+            ("the first controller answered after the close",
+             {"close_while_creating": close_while("controller", 1, "after_close")}, [S_OK]),
         ]
-        for name, play, aborted in cases:
+        for name, play, completions in cases:
             with self.subTest(name):
                 run = self.machine.run(steps=[crash(0)], play=play,
                                        env={"WINEDEBUG": "warn+heap"}, timeout=90)
@@ -1099,12 +1105,13 @@ class RemadeWebView(ClientTest):
                                  [])
                 run.all_given_back(self)
                 self.assertEqual(run.windows_left, [])
+                results = [r["result"] for r in run.log.all("controller_creation_completed")]
+                self.assertEqual(len(results), len(completions), results)
+                for result, expected in zip(results, completions):
+                    self.assertIn(result, expected if isinstance(expected, tuple) else (expected,))
                 self.assertEqual([r for r in run.log.all("create_controller")
                                   if not r["parent_is_window"]], [])
-                self.assertEqual(
-                    [r["result"] for r in run.log.all("controller_creation_completed")][1:],
-                    [E_ABORT] if aborted else
-                    ([] if play["close_while_creating"]["step"] == "environment" else [0]))
+                self.assertEqual(run.log.all("controller_released_without_close"), [])
 
     def test_a_creation_that_fails_once_is_tried_again(self):
         for step in ("environment", "controller"):
