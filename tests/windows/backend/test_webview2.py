@@ -1085,7 +1085,7 @@ class RemadeWebView(ClientTest):
             # E_ABORT); a controller that still comes is closed by the client.
             ("the controller answered after the close",
              {"close_while_creating": close_while("controller", 2, "after_close")},
-             [S_OK, (S_OK, E_ABORT)]),
+             [S_OK, S_OK]),
             ("the controller aborted inside the window's destruction",
              {"close_while_creating": close_while("controller", 2, "when_destroyed")},
              [S_OK, E_ABORT]),
@@ -1201,8 +1201,9 @@ class Unresponsive(ClientTest):
                 return not windows_named(display, "QIRO ops")
             wh.wait_for(notice_or_end, timeout=60)
 
-        steps = [reports_unresponsive(4), {"content_loading": 7}, reports_unresponsive(3),
-                 {"pause": 100}, CLOSE]
+        # 10 s of reports in all, 6 s at most after the page answered.
+        steps = [reports_unresponsive(3, 2000), {"content_loading": 7},
+                 reports_unresponsive(4, 2000), {"pause": 100}, CLOSE]
         run = self.machine.run(steps=steps, env=ENGLISH, drive=drive, timeout=90)
         run.clean_exit(self)
         self.assertEqual(seen, [])

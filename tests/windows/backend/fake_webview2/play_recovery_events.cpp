@@ -51,11 +51,11 @@ void raise_process_failed(WebView& view, int kind) {
       .write();
 }
 
-// An unresponsive page is reported again and again while it hangs: the IDL's
-// COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE "is raised ... every few seconds
-// while the renderer remains unresponsive" (ProcessFailed's documentation, which also says a
-// frame's or the page's render process may answer again). The client's loop runs between two
-// reports.
+// An unresponsive page is reported again and again while it hangs: the remarks of the
+// ProcessFailed event in the WebView2 reference say unresponsiveness "is only reported for
+// renderer processes, and will run every few seconds until the process becomes responsive
+// again" (COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE). The client's loop runs
+// between two reports.
 struct Repeats {
   Ref<WebView> view;
   int kind = 0;
