@@ -1081,8 +1081,8 @@ class RemadeWebView(ClientTest):
              {"close_while_creating": close_while("environment", 2, "after_close")}, [S_OK]),
             ("the environment answered once the window went",
              {"close_while_creating": close_while("environment", 2, "when_destroyed")}, [S_OK]),
-            # The answer comes after the close, before or after the window's end (then as
-            # E_ABORT); a controller that still comes is closed by the client.
+            # The answer comes after the close, while the window still waits: the client closes
+            # the controller that nobody waits for any more.
             ("the controller answered after the close",
              {"close_while_creating": close_while("controller", 2, "after_close")},
              [S_OK, S_OK]),
@@ -1105,10 +1105,8 @@ class RemadeWebView(ClientTest):
                                  [])
                 run.all_given_back(self)
                 self.assertEqual(run.windows_left, [])
-                results = [r["result"] for r in run.log.all("controller_creation_completed")]
-                self.assertEqual(len(results), len(completions), results)
-                for result, expected in zip(results, completions):
-                    self.assertIn(result, expected if isinstance(expected, tuple) else (expected,))
+                self.assertEqual([r["result"] for r in run.log.all("controller_creation_completed")],
+                                 completions)
                 self.assertEqual([r for r in run.log.all("create_controller")
                                   if not r["parent_is_window"]], [])
                 self.assertEqual(run.log.all("controller_released_without_close"), [])
