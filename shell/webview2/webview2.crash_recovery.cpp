@@ -25,8 +25,12 @@ void offer_reload(ViewRecovery& recovery) {
     if (!*alive)
       return;
     view->unresponsive.answered();
-    if (reload)
-      view->webview->Reload();
+    if (!reload)
+      return;
+    // The user's reload, as by a key: the crash count starts again.
+    if (view->hooks.user_reloaded)
+      view->hooks.user_reloaded(view->crashes);
+    view->webview->Reload();
   });
 }
 
