@@ -59,6 +59,8 @@ class ViewAdapters {
 
   // The window is asked to close: the page is asked first; `close` runs when it let go.
   void close_requested(std::function<void()> close);
+  // A close asked for above is still going on.
+  bool close_underway() const { return closing_->underway(); }
 
  private:
   ViewAdapters() = default;

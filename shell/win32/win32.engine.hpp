@@ -93,6 +93,10 @@ class Engine : public WindowContent {
                                             backend::WebViewHooks hooks) = 0;
   // Starts loading `url` in the web view.
   virtual std::expected<void, Error> navigate(std::string_view url) = 0;
+  // The window was asked to close. True while the engine makes its web view again (after the
+  // runtime ended): the window then stays, and the engine closes it (WM_CLOSE) once it has
+  // stopped, which is soon, since the request cuts the making short.
+  virtual bool hold_close() = 0;
 };
 
 std::unique_ptr<Engine> make_engine();

@@ -102,18 +102,19 @@ class Machine:
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
             env=None, runtime=None, timeout=60, close_box=False, drive=None,
-            web_view_version=None, page_unload=None, failing_calls=None) -> Run:
+            web_view_version=None, page_unload=None, failing_calls=None, play=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
         window manager would once it is there; `drive(display)` runs while the client does
         (dialogs to answer, a window to close); `web_view_version` plays an older or newer
         runtime; `page_unload` what the page's beforeunload does when the client sends it away;
-        `failing_calls` the runtime's calls that fail."""
+        `failing_calls` the runtime's calls that fail; `play` adds fields to the play file
+        (fake_webview2/play_file.hpp)."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps),
-                                      web_view_version, page_unload, failing_calls))
+                                      web_view_version, page_unload, failing_calls, play))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
@@ -1391,6 +1392,161 @@ class RuntimeFoundAgain(ClientTest):
                 run.all_given_back(self)
                 self.assertEqual(len(run.log.all("create_environment")), creations)
                 self.assertEqual(navigations(run), [INSTALLATION] if code == 0 else [])
+
+
+def after(records, event, **fields):
+    """The records after the last record of `event` with these fields."""
+    at = max((i for i, r in enumerate(records)
+              if r["event"] == event and all(r.get(k) == v for k, v in fields.items())),
+             default=-1)
+    return records[at + 1:]
+
+
+S_OK = 0
+E_ABORT = 0x80004004
+
+
+class RemadeWebView(ClientTest):
+    """The runtime's end makes a new web view: a close at any moment of that ends the client
+    with 0 and gives everything back, whatever the order of the close, the creations' answers
+    and the E_ABORT of a creation whose window went; a creation that fails once is tried
+    again; a minimised window's new web view stays hidden until the window is restored."""
+
+    def test_a_close_while_the_web_view_is_made_again(self):
+        def close_while(step, call, answer):
+            return {"step": step, "call": call, "answer": answer}
+
+        cases = [
+            # name, play, how the controllers' creations ended
+            ("the environment answered after the close",
+             {"close_while_creating": close_while("environment", 2, "after_close")}, [S_OK]),
+            ("the environment answered once the window went",
+             {"close_while_creating": close_while("environment", 2, "when_destroyed")}, [S_OK]),
+            # The answer comes after the close, while the window still waits: the client closes
+            # the controller that nobody waits for any more.
+            ("the controller answered after the close",
+             {"close_while_creating": close_while("controller", 2, "after_close")},
+             [S_OK, S_OK]),
+            ("the controller aborted inside the window's destruction",
+             {"close_while_creating": close_while("controller", 2, "when_destroyed")},
+             [S_OK, E_ABORT]),
+            ("the controller aborted after the window went",
+             {"close_while_creating": close_while("controller", 2, "when_destroyed"),
+              "abort_when_destroyed": "late"}, [S_OK, E_ABORT]),
+            # At the start the close waits for the creation, then closes.
+            ("the first controller answered after the close",
+             {"close_while_creating": close_while("controller", 1, "after_close")}, [S_OK]),
+        ]
+        for name, play, completions in cases:
+            with self.subTest(name):
+                run = self.machine.run(steps=[crash(0)], play=play,
+                                       env={"WINEDEBUG": "warn+heap"}, timeout=90)
+                self.assertEqual(run.code, 0, run.stderr[-4000:])
+                self.assertEqual([line for line in run.stderr.splitlines() if ":heap:" in line],
+                                 [])
+                run.all_given_back(self)
+                self.assertEqual(run.windows_left, [])
+                self.assertEqual([r["result"] for r in run.log.all("controller_creation_completed")],
+                                 completions)
+                self.assertEqual([r for r in run.log.all("create_controller")
+                                  if not r["parent_is_window"]], [])
+                self.assertEqual(run.log.all("controller_released_without_close"), [])
+
+    def test_a_creation_that_fails_once_is_tried_again(self):
+        for step in ("environment", "controller"):
+            with self.subTest(step):
+                failing = {step: "fail:0x80004005@2"}
+                run = self.machine.run(steps=[crash(0), CLOSE], **failing)
+                run.clean_exit(self)
+                self.assertEqual(navigations(run), [INSTALLATION] * 2)
+                self.assertEqual(run.windows_left, [])
+
+    def test_a_minimised_windows_new_web_view_stays_hidden_until_restored(self):
+        run = self.machine.run(steps=[{"minimize": True}, crash(0), {"pause": 100},
+                                      {"restore": True}, {"pause": 100}, CLOSE])
+        run.clean_exit(self)
+        made_again = after(run.log.records, "create_controller")
+        shown = [r["value"] for r in made_again if r["event"] == "visible"]
+        self.assertEqual(shown[:1], [False])
+        restored = after(run.log.records, "step", kind="restore")
+        self.assertEqual([r["value"] for r in restored if r["event"] == "visible"][:1], [True])
+        before_restore = made_again[:len(made_again) - len(restored)]
+        self.assertNotIn(True, [r["value"] for r in before_restore if r["event"] == "visible"])
+
+
+PROGRAMMATIC = 0  # COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC
+
+
+class Focus(ClientTest):
+    """Typing right after the window appears reaches the page: the web view takes the keyboard
+    focus (MoveFocus, programmatic) as soon as it is made, at the start and when it is made again
+    after the runtime ended, while the window is the active one."""
+
+    def test_the_web_view_takes_the_focus_when_made_and_made_again(self):
+        run = self.machine.run(steps=[crash(0), {"pause": 100}, CLOSE])
+        run.clean_exit(self)
+        made = [at for at, r in enumerate(run.log.records) if r["event"] == "create_controller"]
+        self.assertEqual(len(made), 2)
+        for start, end in zip(made, made[1:] + [len(run.log.records)]):
+            self.assertEqual([r["reason"] for r in run.log.records[start:end]
+                              if r["event"] == "move_focus"][:1], [PROGRAMMATIC])
+
+
+def reports_unresponsive(times, every_ms=2500):
+    """The runtime's reports of a hanging page, `times` of them, `every_ms` apart."""
+    return crash(2, repeat=times, every=every_ms)
+
+
+class Unresponsive(ClientTest):
+    """A page the runtime reports unresponsive for about ten seconds gets a notice in the
+    user's language, owned by the window, after the runtime's handler: its Reload button
+    reloads the page; a page that answers in between (its content loads) gets none."""
+
+    def test_a_hanging_page_is_offered_a_reload(self):
+        for env, title in [(ENGLISH, "The page is not responding"),
+                           (GERMAN, "Die Seite reagiert nicht")]:
+            with self.subTest(env["LC_ALL"]):
+                shown = []
+
+                def drive(display):
+                    dialog = wait_for_window(self, display, title)
+                    shown.append(dialog)
+                    # Reload: Shift+Tab from the focused Wait button, then Space.
+                    wh.press(display, dialog, "shift+Tab", "space")
+                    self.assertTrue(wh.wait_for(lambda: not windows_named(display, title),
+                                                timeout=30), "still open")
+
+                # Reports over 12.5 s; the one after the choice starts a new hang.
+                run = self.machine.run(steps=[reports_unresponsive(6), {"pause": 100}, CLOSE],
+                                       env=env, drive=drive, timeout=90)
+                run.clean_exit(self)
+                self.assertEqual(len(shown), 1)
+                self.assertEqual([r["url"] for r in run.log.all("reload")], [INSTALLATION])
+
+    def test_a_page_that_answers_in_between_gets_no_notice(self):
+        title = "The page is not responding"
+        seen = []
+
+        def drive(display):
+            # Watches for the notice while the client's window is there; one that comes is
+            # closed.
+            wait_for_window(self, display, "QIRO ops")
+
+            def notice_or_end():
+                found = windows_named(display, title)
+                if found:
+                    seen.extend(found)
+                    wh.close_window(display, found[0])
+                return not windows_named(display, "QIRO ops")
+            wh.wait_for(notice_or_end, timeout=60)
+
+        # 10 s of reports in all, 6 s at most after the page answered.
+        steps = [reports_unresponsive(3, 2000), {"content_loading": 7},
+                 reports_unresponsive(4, 2000), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps, env=ENGLISH, drive=drive, timeout=90)
+        run.clean_exit(self)
+        self.assertEqual(seen, [])
+        self.assertEqual(run.log.all("reload"), [])
 
 
 # What the failure page says for each status the tests play: (status, English headline,

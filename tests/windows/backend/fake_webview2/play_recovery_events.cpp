@@ -39,11 +39,7 @@ std::int64_t count(const std::vector<Ref<IUnknown>>& handlers) {
   return static_cast<std::int64_t>(handlers.size());
 }
 
-// The browser process's end (kind 0) closes the web view as the runtime does; the step ends
-// once the client has made a new one, or for a pop-up's web view, once the client has let go of
-// it.
-bool process_failed(WebView& view, const text::JsonObject& step) {
-  const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
+void raise_process_failed(WebView& view, int kind) {
   const auto args = make<ProcessFailedEventArgs>(kind);
   const auto handlers = view.handlers("ProcessFailed");
   for (const auto& handler : handlers) {
@@ -54,8 +50,54 @@ bool process_failed(WebView& view, const text::JsonObject& step) {
       .number("kind", kind)
       .number("handlers", count(handlers))
       .write();
+}
+
+// An unresponsive page is reported again and again while it hangs: the remarks of the
+// ProcessFailed event in the WebView2 reference say unresponsiveness "is only reported for
+// renderer processes, and will run every few seconds until the process becomes responsive
+// again" (COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE). The client's loop runs
+// between two reports.
+struct Repeats {
+  Ref<WebView> view;
+  int kind = 0;
+  std::int64_t left = 0;
+  UINT every = 0;
+};
+
+Repeats& repeats() {
+  static Repeats* state = new Repeats;
+  return *state;
+}
+
+void CALLBACK repeat_due(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  Repeats& state = repeats();
+  if (state.view && !state.view->closed()) {
+    raise_process_failed(*state.view.get(), state.kind);
+  }
+  if (--state.left <= 0 || !state.view || state.view->closed()) {
+    state.view = Ref<WebView>();
+    step_finished();
+    return;
+  }
+  SetTimer(nullptr, 0, state.every, repeat_due);
+}
+
+// The browser process's end (kind 0) closes the web view as the runtime does; the step ends
+// once the client has made a new one, or for a pop-up's web view, once the client has let go of
+// it. "repeat": N raises another kind N times, "every" milliseconds apart.
+bool process_failed(WebView& view, const text::JsonObject& step) {
+  const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
+  raise_process_failed(view, kind);
   if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
-    return true;
+    const std::int64_t times = integer_field(step, "repeat").value_or(1);
+    if (times <= 1) {
+      return true;
+    }
+    const auto every = integer_field(step, "every").value_or(0);
+    repeats() =
+        Repeats{Ref<WebView>(&view), kind, times - 1, static_cast<UINT>(every < 0 ? 0 : every)};
+    return SetTimer(nullptr, 0, repeats().every, repeat_due) == 0;
   }
   if (Controller* controller = controller_of(&view)) {
     controller->Close();

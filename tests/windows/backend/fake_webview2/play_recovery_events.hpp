@@ -1,6 +1,6 @@
 // Steps of the play file for what goes wrong with a page and the keys around it, each raising
 // the runtime's event on the web view (or its controller) and recording what the client did:
-//   {"process_failed": KIND}                                     -> process_failed; for kind 0
+//   {"process_failed": KIND, "repeat": N, "every": MS}           -> process_failed; for kind 0
 //       (the browser process) the web view and its controller close, and the steps go on with
 //       the client's next web view (for a pop-up's web view: once the client has let go of it)
 //   {"navigation_completed": SUCCESS, "web_error_status": N, "id": ID}
