@@ -86,7 +86,10 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
     return S_OK;
   show_own_page(recovery, OwnPage::failure, step.page, address);
   ViewRecovery* view = &recovery;
-  recovery.retry.start(step.next_try, [view] { try_again(*view); });
+  if (step.next_try)
+    recovery.retry.start(*step.next_try, [view] { try_again(*view); });
+  else
+    recovery.retry.cancel();
   return S_OK;
 }
 
