@@ -2,12 +2,18 @@
 
 #include <memory>
 
+#include "api/local_clock.hpp"
 #include "core/keys/zoom_levels.hpp"
 #include "core/own_pages/crash_page.hpp"
 #include "core/own_pages/failure_page.hpp"
 #include "core/ui_language/ui_language.hpp"
 
 namespace shell {
+namespace {
+
+constexpr std::chrono::seconds kNoPause{0};
+
+}  // namespace
 
 void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
   hooks.content_process_ended = [](CrashReloadPolicy& policy, SteadyTime now,
@@ -26,8 +32,9 @@ void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
     if (!shows_failure_page(failure.kind))
       return step;
     step.show_page = true;
-    step.next_try = schedule.load_failed();
-    step.page = failure_page(failure, step.next_try, choose_ui_language(languages));
+    step.next_try = schedule.load_failed(failure.kind);
+    step.page = failure_page(failure, local_clock_time_in(step.next_try.value_or(kNoPause)),
+                             choose_ui_language(languages));
     return step;
   };
   hooks.load_succeeded = [](RetrySchedule& schedule) { schedule.load_succeeded(); };

@@ -43,8 +43,14 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
   hooks.context_menu = [](std::span<const MenuEntry> entries) {
     return shown_menu_entries(entries);
   };
-  hooks.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
-  hooks.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
+  hooks.download_offer = [](const DownloadOffer& offer) {
+    SaveProposal proposal = propose_save(offer);
+    proposal.dialog = save_dialog_texts(choose_ui_language(offer.languages));
+    return proposal;
+  };
+  hooks.download_ended = [](const DownloadEnd& end) {
+    return notice_for(end, choose_ui_language(end.languages));
+  };
   add_recovery_hooks(hooks, spec);
   return hooks;
 }

@@ -100,15 +100,22 @@ struct DownloadSaver::Download {
 };
 
 DownloadSaver::DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window,
-                             const backend::WebViewHooks& hooks, UiQueue& queue)
-    : webview_(std::move(webview)), window_(window), hooks_(hooks), queue_(queue) {}
+                             const backend::WebViewHooks& hooks, UiQueue& queue,
+                             std::vector<std::string> languages)
+    : webview_(std::move(webview)),
+      window_(window),
+      hooks_(hooks),
+      queue_(queue),
+      languages_(std::move(languages)) {}
 
 std::expected<std::unique_ptr<DownloadSaver>, Error> DownloadSaver::start(
-    ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks, UiQueue& queue) {
+    ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks, UiQueue& queue,
+    std::vector<std::string> languages) {
   auto newer = ComPtr<ICoreWebView2>::share(webview).query<ICoreWebView2_4>(IID_ICoreWebView2_4);
   if (!newer)
     return nullptr;
-  std::unique_ptr<DownloadSaver> saver(new DownloadSaver(std::move(newer), window, hooks, queue));
+  std::unique_ptr<DownloadSaver> saver(
+      new DownloadSaver(std::move(newer), window, hooks, queue, std::move(languages)));
   DownloadSaver* self = saver.get();
   auto handler = ComPtr<StartingHandler>::adopt(
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
@@ -177,10 +184,11 @@ void DownloadSaver::ask(const std::weak_ptr<Download>& weak) {
       forget(download.get());
     return;
   }
-  const SaveProposal proposal =
-      hooks_.download_offer(DownloadOffer{suggested, start_folders(), is_folder, taken});
+  const SaveProposal proposal = hooks_.download_offer(
+      DownloadOffer{suggested, start_folders(), is_folder, taken, languages_});
   HWND owner = window_;
-  const auto chosen = win32::ask_save_path(owner, wide(proposal.folder), wide(proposal.name));
+  const auto chosen = win32::ask_save_path(owner, wide(proposal.folder), wide(proposal.name),
+                                           wide(proposal.dialog.title), wide(proposal.dialog.save));
   // The web view may have gone while the dialog was open.
   auto download = weak.lock();
   if (!download)
@@ -245,7 +253,7 @@ void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {
   if (state == COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED) {
     COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON why = COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE;
     download->operation->get_InterruptReason(&why);
-    reason = webview2_interruption_text(static_cast<int>(why));
+    reason = webview2_interruption_text(static_cast<int>(why), choose_ui_language(languages_));
     end.outcome = download_outcome_of_webview2_interruption(static_cast<int>(why));
     end.reason = reason;
   }
@@ -256,7 +264,8 @@ void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {
     win32::show_notice(owner, *notice);
 }
 
-std::optional<DownloadNotice> DownloadSaver::notice_of(const DownloadEnd& end) const {
+std::optional<DownloadNotice> DownloadSaver::notice_of(DownloadEnd end) const {
+  end.languages = languages_;
   return hooks_.download_ended ? hooks_.download_ended(end) : std::nullopt;
 }
 

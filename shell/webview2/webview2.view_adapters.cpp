@@ -13,6 +13,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   ICoreWebView2* webview = place.webview;
   const UiLanguage language = choose_ui_language(place.languages);
   std::unique_ptr<ViewAdapters> adapters(new ViewAdapters);
+  std::vector<std::string> languages = place.languages;
   // Before the navigation adapter, which asks it first about each navigation.
   auto recovery =
       Recovery::start(place.controller, webview, place.window, hooks, std::move(place.languages),
@@ -42,7 +43,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!new_windows)
     return std::unexpected(new_windows.error());
   adapters->new_windows_ = std::move(*new_windows);
-  auto downloads = DownloadSaver::start(webview, place.window, hooks, queue);
+  auto downloads = DownloadSaver::start(webview, place.window, hooks, queue, std::move(languages));
   if (!downloads)
     return std::unexpected(downloads.error());
   adapters->downloads_ = std::move(*downloads);

@@ -164,6 +164,24 @@ class Downloads(unittest.TestCase):
                 window.close()
                 self.assertEqual(client.wait(), 0)
 
+    def test_the_dialog_and_the_notice_speak_the_users_language(self):
+        with Display() as self.display, Server() as server:
+            server.pages["/"] = Page(links(["/export/a"]))
+            server.pages["/export/a"] = attachment("erste\n", name="bericht.csv")
+            client = Client(self.display, env={"QIRO_OPS_APP_URL": server.url("/"),
+                                               "LANG": "de_DE.UTF-8"})
+            with client:
+                window = client.wait_for_window()
+                server.wait_for_request(lambda r: r.path == "/")
+                click(self.display, window, 300, block_y(0))
+                focus(self.display, self.window_titled(client, "Download speichern"))
+                time.sleep(0.5)
+                press(self.display, "Return")
+                self.close_notice(client, "Download abgeschlossen")
+                self.assertEqual(client.home.joinpath("bericht.csv").read_text(), "erste\n")
+                window.close()
+                self.assertEqual(client.wait(), 0)
+
     def test_the_dialog_holds_the_window_until_answered_and_cancelling_saves_nothing(self):
         with Display() as self.display, Server() as server:
             server.pages["/"] = Page(links(["/export/a"]))

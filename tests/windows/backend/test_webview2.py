@@ -8,6 +8,7 @@ Usage: test_webview2.py CLIENT FAKE_WEBVIEW2_DLL FAKE_WEBVIEW2_NOEXPORT_DLL VERS
 import base64
 import contextlib
 import dataclasses
+import datetime
 import hashlib
 import html
 import json
@@ -1028,7 +1029,8 @@ def wait_for_window(test, display, title, besides=()):
     return found[-1]
 
 
-DIALOG_TITLES = ("Save", "Download finished", "Download failed")
+DIALOG_TITLES = ("Save Download", "Download finished", "Download failed", "Download speichern",
+                 "Download abgeschlossen")
 
 
 def close_main_window(display):
@@ -1079,7 +1081,7 @@ class Downloads(DownloadTest):
         (self.folder / "report.csv").write_text("mine")
         for content in ["first", "second"]:
             def accept(display):
-                wh.press(display, wait_for_window(self, display, "Save"), "Return")
+                wh.press(display, wait_for_window(self, display, "Save Download"), "Return")
                 wh.press(display, wait_for_window(self, display, "Download finished"), "Return")
                 close_main_window(display)
 
@@ -1091,9 +1093,20 @@ class Downloads(DownloadTest):
         self.assertEqual(self.files(), {"report.csv": "mine", "report (1).csv": "first",
                                         "report (2).csv": "second"})
 
+    def test_the_dialog_and_the_notice_speak_the_users_language(self):
+        def accept(display):
+            wh.press(display, wait_for_window(self, display, "Download speichern"), "Return")
+            wh.press(display, wait_for_window(self, display, "Download abgeschlossen"), "Return")
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("bericht.csv")], drive=accept, env=GERMAN)
+        run.clean_exit(self)
+        self.assertEqual(self.result(run)["cancel"], False)
+        self.assertEqual(self.files(), {"bericht.csv": "downloaded\n"})
+
     def test_cancelling_the_dialog_cancels_the_download(self):
         def cancel(display):
-            wh.press(display, wait_for_window(self, display, "Save"), "Escape")
+            wh.press(display, wait_for_window(self, display, "Save Download"), "Escape")
             close_main_window(display)
 
         run = self.machine.run(steps=[download("report.csv")], drive=cancel)
@@ -1110,11 +1123,11 @@ class DownloadChoices(DownloadTest):
 
     def choose_existing(self, answer):
         def drive(display):
-            dialog = wait_for_window(self, display, "Save")
+            dialog = wait_for_window(self, display, "Save Download")
             wh.press(display, dialog, "ctrl+a")
             wh.xdotool(display, "type", "--delay", "50", "report.csv")
             wh.press(display, dialog, "Return")
-            wh.press(display, wait_for_window(self, display, "Save", besides=[dialog]), answer)
+            wh.press(display, wait_for_window(self, display, "Save Download", besides=[dialog]), answer)
             if answer == "n":
                 wh.press(display, dialog, "Escape")
             else:
@@ -1139,7 +1152,7 @@ class DownloadChoices(DownloadTest):
 
     def test_a_failed_download_is_told(self):
         def drive(display):
-            wh.press(display, wait_for_window(self, display, "Save"), "Return")
+            wh.press(display, wait_for_window(self, display, "Save Download"), "Return")
             wh.press(display, wait_for_window(self, display, "Download failed"), "Return")
             close_main_window(display)
 
@@ -1254,8 +1267,10 @@ def load_failed(status, **more):
 LOADED = {"navigation_completed": True}
 ENGLISH = {"LC_ALL": "en_US.UTF-8"}
 GERMAN = {"LC_ALL": "de_DE.UTF-8"}
-TRY_AGAIN = "https://qiro-ops.invalid/try-again"
-RELOAD = "https://qiro-ops.invalid/reload"
+TRY_AGAIN = "qiro-ops-action:try-again"
+RELOAD = "qiro-ops-action:reload"
+# The time of day of the next try, as the failure page names it.
+NEXT_TRY = re.compile(r"tries again by itself at \d\d:\d\d:\d\d[.,]")
 
 
 def own_pages(run):
@@ -1565,10 +1580,18 @@ class LoadFailures(ClientTest):
     prompt show nothing."""
 
     def test_the_failure_page_of_each_status_in_english_and_german(self):
-        for env, column, try_again, notice in [
-                (ENGLISH, 1, "Try again", "The client tries again by itself in 2 seconds"),
-                (GERMAN, 2, "Erneut versuchen",
-                 "Der Client versucht es in 2 Sekunden von selbst noch einmal")]:
+        for env, column, try_again, notices in [
+                (ENGLISH, 1, "Try again", {
+                    12: r"The client tries again by itself at \d\d:\d\d:\d\d\.</p>",
+                    13: r"The client tries again by itself at \d\d:\d\d:\d\d, and at once when "
+                        r"the network is back\.",
+                    5: r"The client does not try again by itself"}),
+                (GERMAN, 2, "Erneut versuchen", {
+                    12: r"Der Client versucht es um \d\d:\d\d:\d\d Uhr von selbst noch "
+                        r"einmal\.</p>",
+                    13: r"Der Client versucht es um \d\d:\d\d:\d\d Uhr von selbst noch "
+                        r"einmal, und sofort, wenn das Netzwerk wieder da ist\.",
+                    5: r"Der Client versucht es nicht von selbst noch einmal"})]:
             with self.subTest(env["LC_ALL"]):
                 steps = []
                 for failure in FAILURES:
@@ -1579,10 +1602,11 @@ class LoadFailures(ClientTest):
                 pages = own_pages(run)
                 self.assertEqual(len(pages), len(FAILURES))
                 for failure, page in zip(FAILURES, pages):
-                    for words in (failure[column], try_again, notice, "ops.example.org",
+                    for words in (failure[column], try_again, "ops.example.org",
                                   INSTALLATION, 'href="' + TRY_AGAIN + '"',
                                   f"({failure[0]})"):
                         self.assertIn(words, page, failure)
+                    self.assertRegex(page, notices[failure[0]])
                     self.assertNotIn("<script", page)
                 certificate = pages[-1]
                 self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID", certificate)
@@ -1604,10 +1628,8 @@ class LoadFailures(ClientTest):
         self.assertEqual(navigations(run), [INSTALLATION] * 3)
         self.assertEqual(len([r for r in run.log.during_step(1) if r["event"] == "navigate"]), 1)
         self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
-        first, second, third = own_pages(run)
-        self.assertIn("in 2 seconds", first)
-        self.assertIn("in 4 seconds", second)
-        self.assertIn("in 2 seconds", third)
+        for page in own_pages(run):
+            self.assertRegex(page, NEXT_TRY)
 
     def test_loads_that_show_something_else_get_no_failure_page(self):
         steps = [
@@ -1676,9 +1698,15 @@ class TestCertificate:
                                  "-nameopt", "RFC2253,-esc_msb"], cwd=folder, check=True,
                                 capture_output=True, timeout=60).stdout.decode("utf-8")
         self.issuer = issuer.strip().removeprefix("issuer=")
+        end = subprocess.run(["openssl", "x509", "-in", "leaf.pem", "-noout", "-enddate"],
+                             cwd=folder, check=True, capture_output=True, text=True,
+                             timeout=60).stdout.strip().removeprefix("notAfter=")
+        self.valid_to = datetime.datetime.strptime(end, "%b %d %H:%M:%S %Y GMT").replace(
+            tzinfo=datetime.timezone.utc)
 
     def step(self):
-        return {"pem": self.pem, "issuer": self.issuer}
+        return {"pem": self.pem, "issuer": self.issuer, "subject": "CN=ops.example.org",
+                "valid_to": int(self.valid_to.timestamp())}
 
 
 IDP = "https://login.idp.example/sso"
@@ -1748,8 +1776,15 @@ class CertificateErrors(ClientTest):
         tickets, sign_in, reports, audit, board = own_pages(run)
         self.named(tickets, "ops.example.org")
         self.assertIn("(5)", tickets)
+        # The runtime's "invalid" is not told apart further.
+        self.assertIn("The system does not accept the certificate as valid", tickets)
         self.named(sign_in, "login.idp.example")
         self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_EXPIRED (2)", sign_in)
+        # An expired certificate names the end of its validity.
+        expiry = self.certificate.valid_to
+        self.assertIn(f"The certificate expired on {expiry.day} {expiry:%B %Y, %H:%M} UTC.",
+                      sign_in)
+        self.assertIn("must give the server a valid certificate for login.idp.example", sign_in)
         self.assertIn("Connection refused", reports)
         for words in (html.escape(self.certificate.issuer), self.certificate.fingerprint):
             self.assertNotIn(words, reports)
@@ -1766,6 +1801,24 @@ class CertificateErrors(ClientTest):
             (INSTALLATION + "logo.png", 1, "default", False),
             ("https://charts.example.net/embed", 1, "default", False),
             (INSTALLATION + "board", 1, "cancel", False)])
+
+    def test_a_certificate_for_another_name_says_so_and_waits_for_the_button(self):
+        steps = [navigation(IDP, id=21),
+                 load_failed(1, id=21, certificate=self.certificate.step()),
+                 # Longer than the first pause of any other failure: no try comes by itself.
+                 {"pause": 2600},
+                 navigation(TRY_AGAIN, user=True), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps, env=GERMAN)
+        run.clean_exit(self)
+        page, = own_pages(run)
+        self.assertIn("Das Zertifikat gilt f\u00fcr CN=ops.example.org, nicht f\u00fcr "
+                      "login.idp.example.", page)
+        self.assertIn("Ihre IT muss dem Server ein g\u00fcltiges Zertifikat f\u00fcr "
+                      "login.idp.example geben.", page)
+        self.assertIn("Der Client versucht es nicht von selbst noch einmal", page)
+        self.assertEqual([r for r in run.log.during_step(2) if r["event"] == "navigate"], [])
+        # The button still tries.
+        self.assertEqual(navigations(run), [INSTALLATION, IDP])
 
     def test_a_runtime_without_the_event_names_no_certificate(self):
         steps = [navigation(INSTALLATION + "tickets", id=21),
@@ -2045,8 +2098,9 @@ class PopupRecovery(ClientTest):
         popup_page, = own_pages_in(run, "signin")
         self.assertIn("Verbindung abgelehnt", main_page)
         for words in ("Adresse nicht gefunden", "login.idp.example", SIGN_IN,
-                      "in 2 Sekunden", 'href="' + TRY_AGAIN + '"'):
+                      'href="' + TRY_AGAIN + '"'):
             self.assertIn(words, popup_page)
+        self.assertRegex(popup_page, r"versucht es um \d\d:\d\d:\d\d Uhr von selbst")
         self.assertNotIn("<script", popup_page)
         # The pop-up's button is cancelled as a navigation and tries the pop-up's address.
         self.assertEqual([(r["view"], r["url"], r["cancelled"])

@@ -138,9 +138,9 @@ bool is_server_certificate_status(int status) {
 }
 
 // Raises ServerCertificateErrorDetected for the request at `uri` with the step's "certificate"
-// ({"pem": ..., "issuer": ...}); gives the action the handlers left. Without a certificate in
-// the step, or on a runtime without ICoreWebView2_14, nothing is raised and the action is the
-// runtime's default.
+// ({"pem": ..., "issuer": ..., "subject": ..., "valid_to": seconds since the UNIX epoch}); gives
+// the action the handlers left. Without a certificate in the step, or on a runtime without
+// ICoreWebView2_14, nothing is raised and the action is the runtime's default.
 int certificate_error(WebView& view, const std::wstring& uri, int status,
                       const text::JsonObject& step) {
   const auto found = step.find("certificate");
@@ -148,8 +148,11 @@ int certificate_error(WebView& view, const std::wstring& uri, int status,
   if (given == nullptr || current_play().web_view_version < 14) {
     return COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_DEFAULT;
   }
-  const auto certificate = make<Certificate>(to_wide(string_field(*given, "pem").value_or("")),
-                                             to_wide(string_field(*given, "issuer").value_or("")));
+  const auto certificate =
+      make<Certificate>(to_wide(string_field(*given, "pem").value_or("")),
+                        to_wide(string_field(*given, "issuer").value_or("")),
+                        to_wide(string_field(*given, "subject").value_or("")),
+                        static_cast<double>(integer_field(*given, "valid_to").value_or(0)));
   const auto args = make<ServerCertificateErrorDetectedEventArgs>(status, uri, certificate.get());
   const auto handlers = view.handlers("ServerCertificateErrorDetected");
   for (const auto& handler : handlers) {
