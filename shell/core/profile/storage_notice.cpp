@@ -21,6 +21,9 @@ std::string free_space(std::uint64_t bytes, UiLanguage language) {
 
 StorageNotice cannot_write(const std::string& folder, std::string_view failure,
                            UiLanguage language) {
+  // Some systems end their texts with a full stop, which the sentence around it has already.
+  while (!failure.empty() && (failure.back() == '.' || failure.back() == ' '))
+    failure.remove_suffix(1);
   const std::string reason = failure.empty() ? "" : " (" + text::utf8_lossy(failure) + ")";
   if (language == UiLanguage::german)
     return {"Ihre Daten werden nicht gespeichert",

@@ -49,6 +49,14 @@ TEST(StorageNotice, SaysWhatIsWrongWithTheFolderAndWhatToDo) {
        "Einstellungen gehen verloren, sobald Sie das Fenster schlie\u00dfen. Sorgen Sie "
        "daf\u00fcr, dass Sie in diesem Ordner schreiben d\u00fcrfen und auf seinem Laufwerk "
        "Platz frei ist, und starten Sie die Anwendung dann neu."},
+      {"the system's text ends with a full stop",
+       {false, "The media is write protected. ", 200 * MiB},
+       UiLanguage::english,
+       "Your data is not being saved",
+       "Nothing can be saved in the data folder \u201c/home/u/.local/share/de.qiro.ops\u201d "
+       "(The media is write protected). You can keep working, but sign-ins and settings will be "
+       "lost when you close the window. Make sure you may write to this folder and its drive has "
+       "free space, then start the application again."},
       {"failure without the system's text",
        {false, "", std::nullopt},
        UiLanguage::english,

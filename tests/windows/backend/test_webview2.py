@@ -74,8 +74,9 @@ class Machine:
     """An Xvfb and a private clone of the prefix (at `dpi`, if given) with the double laid out
     as a fixed-version runtime."""
 
-    def __init__(self, dpi=None):
+    def __init__(self, dpi=None, server_wrapper=None):
         self.dpi = dpi
+        self.server_wrapper = server_wrapper
         self.stack = contextlib.ExitStack()
 
     def __enter__(self):
@@ -86,7 +87,8 @@ class Machine:
         try:
             self.display = self.stack.enter_context(wh.Xvfb())
             self.prefix = self.stack.enter_context(
-                cloned_prefix([str(RUNTIME.version_exe), "dpi"], self.display, prepare))
+                cloned_prefix([str(RUNTIME.version_exe), "dpi"], self.display, prepare,
+                              self.server_wrapper))
         except BaseException:
             self.stack.close()
             raise
@@ -224,6 +226,46 @@ class Options(ClientTest):
                 run.clean_exit(self)
                 self.assertEqual([r["AdditionalBrowserArguments"]
                                   for r in run.log.all("create_environment")], [expected])
+
+
+# Run by the clone's server before it starts: the data folder (its path inside the prefix is the
+# first argument) on a tmpfs of 1 MiB in the server's own mount namespace, then full, read-only
+# or left empty as the second argument says.
+SMALL_DATA_FOLDER = """folder="$WINEPREFIX/$1"; state=$2; shift 2
+mkdir -p "$folder" && mount -t tmpfs -o size=1m tmpfs "$folder" || exit 99
+case $state in
+  full) cat /dev/zero >"$folder/filler" 2>/dev/null ;;
+  read-only) mount -o remount,ro "$folder" || exit 99 ;;
+esac
+exec "$@"
+"""
+
+
+class DataFolderNotice(unittest.TestCase):
+    """A data folder that cannot keep what pages store is told in front of the window once,
+    and the client goes on and ends as usual."""
+
+    def test_full_read_only_or_nearly_full_folder_is_told(self):
+        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+            self.skipTest("no mount namespace for a small file system here")
+        inside = "drive_c/users/" + USER + "/AppData/Local/de.qiro.ops"
+        cases = [
+            ("read-only", {}, "Your data is not being saved"),
+            ("full", {"LC_ALL": "de_DE.UTF-8"}, "Ihre Daten werden nicht gespeichert"),
+            ("empty", {}, "The drive is almost full"),
+        ]
+        for state, env, title in cases:
+            wrapper = ["unshare", "-m", "sh", "-c", SMALL_DATA_FOLDER, "sh", inside, state]
+            with self.subTest(state), Machine(server_wrapper=wrapper) as machine:
+                def drive(display):
+                    wh.press(display, wait_for_window(self, display, title), "Return")
+                    wh.wait_for(lambda: not windows_named(display, title), timeout=30)
+                    close_main_window(display)
+
+                run = machine.run(steps=(), env=env, drive=drive)
+                run.clean_exit(self)
+                self.assertEqual([r["user_data_folder"] for r in run.log.all(
+                    "create_environment")], [DATA_FOLDER])
 
 
 # The runtime's value of each setting until it is changed.
