@@ -22,16 +22,12 @@ import wine_harness as wh
 
 @contextlib.contextmanager
 def cloned_prefix(warm_up: list[str], display: str | None = None,
-                  prepare: list[list[str]] | None = None,
-                  server_wrapper: list[str] | None = None):
+                  prepare: list[list[str]] | None = None):
     """Yields the clone's path. `warm_up` is a Windows program (with arguments) that connects
     to the desktop; it runs first, with the test's display, so that the clone's service and
     desktop processes start without the test's output pipes (they would hold them open) and
     on the right display. `prepare` are Windows programs run before it, such as registry
-    changes the desktop must see when it starts. `server_wrapper` is a command put in front of
-    the clone's server, one that execs what follows it: the server opens every file of the
-    clone's programs, so a mount namespace of its own (with a small or read-only file system
-    in it) is what those programs see."""
+    changes the desktop must see when it starts."""
     shared = wh.prefix_from_env()
     clone = shared.parent / "wine-clones" / uuid.uuid4().hex
     clone.parent.mkdir(parents=True, exist_ok=True)
@@ -42,8 +38,7 @@ def cloned_prefix(warm_up: list[str], display: str | None = None,
         registry.write_bytes(data)
     # The clone's own server stays up for the whole test: otherwise it ends a few seconds after
     # each program and the next program waits for a fresh server and desktop to start.
-    subprocess.run([*(server_wrapper or []), "wineserver", "-p"], env=wh._wine_env(clone),
-                   check=True)
+    subprocess.run(["wineserver", "-p"], env=wh._wine_env(clone), check=True)
     env = wh._wine_env(clone, {"DISPLAY": display} if display else None)
     for command in prepare or []:
         subprocess.run(["wine", *command], env=env, stdin=subprocess.DEVNULL,
