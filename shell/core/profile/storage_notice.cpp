@@ -35,7 +35,8 @@ StorageNotice cannot_write(const std::string& folder, std::string_view failure,
   return {"Your data is not being saved",
           "Nothing can be saved in the data folder " + folder + reason +
               ". You can keep working, but sign-ins and settings will be lost when you close the "
-              "window. Make sure you may write to this folder and its drive has free space, then "
+              "window. Make sure you are allowed to write to this folder and that its drive has "
+              "free space, then "
               "start the application again."};
 }
 

@@ -38,8 +38,8 @@ TEST(StorageNotice, SaysWhatIsWrongWithTheFolderAndWhatToDo) {
        "Your data is not being saved",
        "Nothing can be saved in the data folder \u201c/home/u/.local/share/de.qiro.ops\u201d "
        "(Read-only file system). You can keep working, but sign-ins and settings will be lost "
-       "when you close the window. Make sure you may write to this folder and its drive has free "
-       "space, then start the application again."},
+       "when you close the window. Make sure you are allowed to write to this folder and that its "
+       "drive has free space, then start the application again."},
       {"full disk: the write failed, which outweighs the space",
        {false, "No space left on device", 0},
        UiLanguage::german,
@@ -55,16 +55,16 @@ TEST(StorageNotice, SaysWhatIsWrongWithTheFolderAndWhatToDo) {
        "Your data is not being saved",
        "Nothing can be saved in the data folder \u201c/home/u/.local/share/de.qiro.ops\u201d "
        "(The media is write protected). You can keep working, but sign-ins and settings will be "
-       "lost when you close the window. Make sure you may write to this folder and its drive has "
-       "free space, then start the application again."},
+       "lost when you close the window. Make sure you are allowed to write to this folder and that "
+       "its drive has free space, then start the application again."},
       {"failure without the system's text",
        {false, "", std::nullopt},
        UiLanguage::english,
        "Your data is not being saved",
        "Nothing can be saved in the data folder \u201c/home/u/.local/share/de.qiro.ops\u201d. "
        "You can keep working, but sign-ins and settings will be lost when you close the window. "
-       "Make sure you may write to this folder and its drive has free space, then start the "
-       "application again."},
+       "Make sure you are allowed to write to this folder and that its drive has free space, then "
+       "start the application again."},
       {"written, one byte short of the least room",
        {true, "", shell::min_free_bytes - 1},
        UiLanguage::english,
