@@ -36,8 +36,7 @@ StorageNotice cannot_write(const std::string& folder, std::string_view failure,
           "Nothing can be saved in the data folder " + folder + reason +
               ". You can keep working, but sign-ins and settings will be lost when you close the "
               "window. Make sure you are allowed to write to this folder and that its drive has "
-              "free space, then "
-              "start the application again."};
+              "free space, then start the application again."};
 }
 
 StorageNotice low_space(const std::string& folder, std::uint64_t bytes, UiLanguage language) {
