@@ -1,6 +1,6 @@
 """The web engine's environment as a user meets it: a data folder that keeps the user logged in
-across restarts and hard stops, media that plays by itself, the user's language, and two
-clients at once on one data folder."""
+across restarts and hard stops (and a notice when it cannot), media that plays by itself, the
+user's language, and two clients at once on one data folder."""
 
 import gettext
 import json
