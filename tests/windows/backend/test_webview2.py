@@ -7,6 +7,7 @@ Usage: test_webview2.py CLIENT FAKE_WEBVIEW2_DLL FAKE_WEBVIEW2_NOEXPORT_DLL VERS
 
 import base64
 import contextlib
+import ctypes
 import dataclasses
 import datetime
 import hashlib
@@ -232,6 +233,73 @@ class Options(ClientTest):
                 run.clean_exit(self)
                 self.assertEqual([r["AdditionalBrowserArguments"]
                                   for r in run.log.all("create_environment")], [expected])
+
+
+def own_mount_namespace():
+    """Moves this test process into a mount namespace of its own, private to it: what it mounts
+    from now on only it and the programs it starts see (the clone's server, which opens the
+    files of every Windows program, and the programs themselves)."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    clone_newns = 0x00020000
+    if libc.unshare(clone_newns) != 0:
+        return False
+    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+    return True
+
+
+@contextlib.contextmanager
+def small_file_system(state):
+    """A tmpfs of 1 MiB, "full", "read-only" or "empty"."""
+    with tempfile.TemporaryDirectory(prefix="qiro-small-disk-") as folder:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", folder], check=True)
+        try:
+            if state == "full":
+                with open(pathlib.Path(folder) / "filler", "wb", buffering=0) as filler:
+                    with contextlib.suppress(OSError):
+                        while True:
+                            filler.write(bytes(65536))
+            elif state == "read-only":
+                subprocess.run(["mount", "-o", "remount,ro", folder], check=True)
+            yield pathlib.Path(folder)
+        finally:
+            subprocess.run(["umount", folder], check=True)
+
+
+class DataFolderNotice(unittest.TestCase):
+    """A data folder that cannot keep what pages store is told in front of the window once,
+    and the client goes on and ends as usual. The data folder is a link to a small file system
+    of this test's own mount namespace."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not own_mount_namespace():
+            raise unittest.SkipTest("no mount namespace for a small file system here")
+
+    def test_full_read_only_or_nearly_full_folder_is_told(self):
+        cases = [
+            ("read-only", {}, "Your data is not being saved"),
+            ("full", {"LC_ALL": "de_DE.UTF-8"}, "Ihre Daten werden nicht gespeichert"),
+            ("empty", {}, "The drive is almost full"),
+        ]
+        for state, env, title in cases:
+            with self.subTest(state), small_file_system(state) as disk, Machine() as machine:
+                folder = wh.local_app_data(machine.prefix) / "de.qiro.ops"
+                if folder.exists():
+                    shutil.rmtree(folder)
+                folder.symlink_to(disk)
+
+                def drive(display):
+                    wh.press(display, wait_for_window(self, display, title), "Return")
+                    wh.wait_for(lambda: not windows_named(display, title), timeout=30)
+                    close_main_window(display)
+
+                run = machine.run(steps=(), env=env, drive=drive)
+                run.clean_exit(self)
+                self.assertEqual([r["user_data_folder"] for r in run.log.all(
+                    "create_environment")], [DATA_FOLDER])
+                # The probe leaves nothing behind.
+                self.assertEqual(sorted(p.name for p in disk.iterdir()),
+                                 ["filler"] if state == "full" else [])
 
 
 # The runtime's value of each setting until it is changed.
