@@ -1240,7 +1240,7 @@ def link_download(**more):
 
 def cancel_the_save_dialog(test):
     def drive(display):
-        wh.press(display, wait_for_window(test, display, "Save"), "Escape")
+        wh.press(display, wait_for_window(test, display, "Save Download"), "Escape")
     return drive
 
 
