@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/keys/kept_zoom.hpp"
 #include "core/keys/zoom_levels.hpp"
+#include "core/local_origin/window_origin.hpp"
 #include "core/own_pages/crash_page.hpp"
 #include "core/own_pages/failure_page.hpp"
 #include "core/ui_language/ui_language.hpp"
@@ -44,6 +46,14 @@ void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
   };
   hooks.browser_wheel = [](const WheelTurn& turn) { return action_for_wheel(turn); };
   hooks.zoom = [](BrowserAction action, double current) { return zoom_after(action, current); };
+  // Kept for the installation's origin: one data folder may have served other addresses.
+  hooks.kept_zoom = [origin = window_origin(spec.external_url)](std::string_view content) {
+    return kept_zoom(content, origin);
+  };
+  hooks.keep_zoom = [origin = window_origin(spec.external_url)](std::string_view content,
+                                                                double factor) {
+    return keep_zoom(content, origin, factor);
+  };
 
   // One memory of answers for every view that gets these hooks (a window and its pop-ups).
   auto answers = std::make_shared<PermissionAnswers>();

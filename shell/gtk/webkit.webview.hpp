@@ -24,6 +24,8 @@ struct WebviewEnvironment {
   // The user's languages, most preferred first, read from the locale variables once: the
   // engine's, and those of the client's own pages and questions in every view.
   std::vector<std::string> languages;
+  // The data folder of the application identifier; empty when there is none.
+  std::string data_folder;
 };
 
 // Prepares and creates the web view for `spec`, whose engine events go to `hooks`. The view is

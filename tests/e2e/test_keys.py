@@ -1,14 +1,16 @@
 """The keys a browser user expects, each seen from the page or the window: reloads with and
-without the cache, zoom by keys and by Ctrl+wheel, back and forward by keys and by the mouse's
+without the cache, zoom by keys and by Ctrl+wheel (kept for the installation between runs), back and forward by keys and by the mouse's
 extra buttons, find in page, print; a key the page cancelled stays the page's; the toolkit's
 inspector keys open nothing; closing the window asks the page's beforeunload first."""
 
 import contextlib
+import shutil
+import tempfile
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, reports,
-                     type_text, wait_until, xdotool)
+from harness import (Client, Display, Page, Server, click, e2e_main, focus, free_port, press,
+                     reports, type_text, wait_until, xdotool)
 
 # Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
 # changes the width in CSS pixels), the selection (find in page selects the match), losing the
@@ -62,10 +64,12 @@ def loads(server, path="/keys"):
 class Session(contextlib.ExitStack):
     """One client on a page of reports, with its window focused and the page clicked once."""
 
-    def __init__(self, path="/keys", pages=None, env=None):
+    def __init__(self, path="/keys", pages=None, env=None, home=None, port=0):
         super().__init__()
         self.path = path
         self.env = env or {}
+        self.home = home
+        self.port = port
         self.pages = {"/keys": Page(REPORTING_PAGE), "/a": Page(REPORTING_PAGE),
                       "/b": Page(REPORTING_PAGE), **(pages or {})}
 
@@ -73,9 +77,9 @@ class Session(contextlib.ExitStack):
         super().__enter__()
         try:
             self.display = self.enter_context(Display())
-            self.server = self.enter_context(Server(self.pages))
+            self.server = self.enter_context(Server(self.pages, port=self.port))
             self.client = self.enter_context(
-                Client(self.display,
+                Client(self.display, home=self.home,
                        env={"QIRO_OPS_APP_URL": self.server.url(self.path), **self.env}))
             self.window = self.client.wait_for_window()
             wait_until(lambda: reports(self.server, "shown"), what="the page")
@@ -170,6 +174,32 @@ class Zoom(unittest.TestCase):
                     s.wait_for(lambda: any(abs(int(r["width"]) - width) <= 1
                                            for r in reports(s.server)[-1:]),
                                f"the width at {factor}")
+
+    def test_the_chosen_zoom_is_kept_for_the_installation_between_runs(self):
+        home = tempfile.mkdtemp(prefix="qiro-e2e-zoom-")
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
+        installation, other = free_port(), free_port()
+
+        def run(port, steps=()):
+            """One run of the client on the installation at `port`: the page's width when it was
+            first shown. Then the zoom keys of `steps`, each with the factor after it, and the
+            window closed."""
+            with Session(home=home, port=port) as s:
+                first = int(reports(s.server, "shown")[0]["width"])
+                for keys, factor in steps:
+                    s.press(keys)
+                    width = round(WIDTH / factor)
+                    s.wait_for(lambda: abs(int(reports(s.server)[-1]["width"]) - width) <= 1,
+                               f"the width at {factor}")
+                s.window.close()
+                self.assertEqual(s.client.wait(), 0)
+            return first
+
+        self.assertEqual(run(installation, [("ctrl+plus", 1.1), ("ctrl+plus", 1.25)]), WIDTH)
+        # Another installation, with the same data folder, has a zoom of its own.
+        self.assertEqual(run(other), WIDTH)
+        self.assertEqual(run(installation, [("ctrl+0", 1.0)]), round(WIDTH / 1.25))
+        self.assertEqual(run(installation), WIDTH)
 
     def test_the_wheel_without_ctrl_scrolls_and_keeps_the_zoom(self):
         with Session() as s:
