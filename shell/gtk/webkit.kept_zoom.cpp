@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/keys/kept_zoom.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -33,13 +34,15 @@ void on_zoom_changed(WebKitWebView* view, GParamSpec* /*property*/, gpointer dat
   const double factor = webkit_web_view_get_zoom_level(view);
   if (factor == keeping->written)
     return;
-  keeping->written = factor;
-  const std::string content = keeping->hooks.keep_zoom(read_kept(keeping->path), factor);
+  const auto content = keeping->hooks.keep_zoom(read_kept(keeping->path), view_uri(view), factor);
+  if (!content)
+    return;
   // Written beside the file and renamed over it: a crash leaves the old file or the new one.
   GError* error = nullptr;
-  if (!g_file_set_contents_full(keeping->path.c_str(), content.data(),
-                                static_cast<gssize>(content.size()), G_FILE_SET_CONTENTS_CONSISTENT,
-                                0600, &error)) {
+  keeping->written = factor;
+  if (!g_file_set_contents_full(keeping->path.c_str(), content->data(),
+                                static_cast<gssize>(content->size()),
+                                G_FILE_SET_CONTENTS_CONSISTENT, 0600, &error)) {
     g_warning("the zoom could not be kept in %s: %s", keeping->path.c_str(), error->message);
     g_error_free(error);
   }

@@ -103,4 +103,10 @@ std::string keep_zoom(std::string_view content, std::string_view origin, double 
   return kept;
 }
 
+bool zoom_is_the_installations(const url::Url& installation, std::string_view document) {
+  const auto parsed = url::parse(document);
+  return parsed && (parsed->scheme == "https" || parsed->scheme == "http") &&
+         parsed->origin() == installation.origin();
+}
+
 }  // namespace shell

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <url/url.hpp>
+
 namespace shell {
 
 // The name of the file in the data folder.
@@ -21,5 +23,10 @@ std::optional<double> kept_zoom(std::string_view content, std::string_view origi
 // factor (or goes, for 100 % or a factor that is not a level), the other origins' well-formed
 // lines stay, anything else goes.
 std::string keep_zoom(std::string_view content, std::string_view origin, double factor);
+
+// Whether the zoom chosen while `document` is shown is the installation's to keep: only on the
+// installation's own origin. The engine may bring back another site's zoom on the way (a
+// sign-in provider's page), which is not the user's choice for the installation.
+bool zoom_is_the_installations(const url::Url& installation, std::string_view document);
 
 }  // namespace shell

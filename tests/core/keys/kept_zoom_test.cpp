@@ -78,5 +78,28 @@ TEST(KeptZoom, EveryLevelIsReadBackAsWritten) {
   }
 }
 
+TEST(KeptZoom, OnlyTheInstallationsOwnPagesChooseItsZoom) {
+  const auto installation = url::parse("https://ops.example.org/app/start");
+  ASSERT_TRUE(installation);
+  const struct {
+    const char* document;
+    bool kept;
+  } cases[] = {
+      {"https://ops.example.org/app/start", true},
+      {"https://ops.example.org/other?x=1#y", true},
+      {"https://OPS.example.org:443/", true},
+      {"https://ops.example.org:8443/", false},
+      {"http://ops.example.org/", false},
+      {"https://login.example.org/authorize", false},
+      {"https://ops.example.org.evil.example/", false},
+      {"https://ops.example.org@evil.example/", false},
+      {"about:blank", false},
+      {"", false},
+      {"not an address", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(zoom_is_the_installations(*installation, c.document), c.kept) << c.document;
+}
+
 }  // namespace
 }  // namespace shell
