@@ -48,6 +48,10 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!menus)
     return std::unexpected(menus.error());
   adapters->context_menu_ = std::move(*menus);
+  auto zoom = ZoomKeeper::start(place.controller, webview, std::move(place.zoom_file), hooks);
+  if (!zoom)
+    return std::unexpected(zoom.error());
+  adapters->zoom_ = std::move(*zoom);
   return adapters;
 }
 

@@ -18,6 +18,7 @@
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.context_menu.hpp"
 #include "webview2/webview2.downloads.hpp"
+#include "webview2/webview2.kept_zoom.hpp"
 #include "webview2/webview2.local_origin.hpp"
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.new_windows.hpp"
@@ -37,6 +38,7 @@ struct ViewPlace {
   RecoveryMemory& memory;              // the crash count and retry pauses; outlives the parts
   EngineEnded engine_ended;            // the runtime's browser process ended
   OpenPopup open_popup;                // a page's new window that becomes a pop-up of ours
+  std::wstring zoom_file;  // where the window keeps the zoom the user chose; empty for pop-ups
 };
 
 class ViewAdapters {
@@ -62,6 +64,7 @@ class ViewAdapters {
   std::unique_ptr<NewWindowRouter> new_windows_;
   std::unique_ptr<DownloadSaver> downloads_;
   std::unique_ptr<ContextMenuFilter> context_menu_;
+  std::unique_ptr<ZoomKeeper> zoom_;
 };
 
 }  // namespace shell::webview2
