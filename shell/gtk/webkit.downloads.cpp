@@ -10,7 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "core/downloads/folder_button.hpp"
 #include "gtk.notice.hpp"
+#include "linux.file_manager.hpp"
+#include "webkit.recovery.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -71,11 +74,24 @@ bool taken(const std::string& folder, const std::string& name) {
          g_file_test(path.c_str(), G_FILE_TEST_IS_SYMLINK);
 }
 
+// A saved file's notice offers to show it in its folder.
+std::optional<NoticeAction> folder_action(const DownloadJob& job, const DownloadEnd& end) {
+  const ViewRecovery* recovery = view_recovery(webkit_download_get_web_view(job.download));
+  const auto label = folder_button_label(
+      end,
+      choose_ui_language(recovery != nullptr ? recovery->languages : std::vector<std::string>{}));
+  if (!label)
+    return std::nullopt;
+  return NoticeAction{
+      *label, [path = path_in(job.folder, job.name)] { show_in_file_manager(path, nullptr); }};
+}
+
 void tell(DownloadJob& job, DownloadOutcome outcome, std::string_view reason = {}) {
   if (job.parent == nullptr || !job.ended)
     return;
-  if (auto notice = job.ended({outcome, job.name, job.folder, reason}))
-    show_notice(job.parent, *notice);
+  const DownloadEnd end{outcome, job.name, job.folder, reason};
+  if (auto notice = job.ended(end))
+    show_notice(job.parent, *notice, folder_action(job, end));
 }
 
 // Ends the download with a failure of ours (before the engine wrote anything).

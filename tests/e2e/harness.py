@@ -84,10 +84,11 @@ API
     ``pid``'s descendants that are the engine's web content processes; the whole screen as a
     PNG file.
 
-``UrlOpener(client, schemes=UrlOpener.SCHEMES, linger=0)``
+``UrlOpener(client, schemes=UrlOpener.SCHEMES, linger=0, types=())``
     A stand-in default browser and URL opener for one client, made before it starts: a desktop
     entry in the client's ``XDG_DATA_HOME/applications`` whose program notes the arguments it
     is started with, named the default handler of ``x-scheme-handler/<scheme>`` for each scheme
+    and of each content type in ``types`` (``inode/directory``: the program that opens folders)
     in ``XDG_CONFIG_HOME/mimeapps.list``. With ``linger`` the program stays that many seconds
     before it ends (a browser that keeps running). ``.calls()`` lists the argument lists it got
     so far, ``.wait_for_calls(count, timeout)`` waits until there are that many.
@@ -656,7 +657,8 @@ with open(sys.argv[1], "a") as log:
 time.sleep(float(sys.argv[2]))
 """
 
-    def __init__(self, client, schemes=SCHEMES, linger=0):
+    def __init__(self, client, schemes=SCHEMES, linger=0, types=()):
+        handled = [f"x-scheme-handler/{s}" for s in schemes] + list(types)
         folder = client.home / "url-opener"
         folder.mkdir(parents=True, exist_ok=True)
         self._log = folder / "calls.jsonl"
@@ -667,11 +669,11 @@ time.sleep(float(sys.argv[2]))
         (applications / "qiro-test-opener.desktop").write_text(
             "[Desktop Entry]\nType=Application\nName=Stand-in opener\n"
             f"Exec=/usr/bin/python3 {program} {self._log} {linger} %u\n"
-            "MimeType=" + "".join(f"x-scheme-handler/{s};" for s in schemes) + "\n")
+            "MimeType=" + "".join(f"{t};" for t in handled) + "\n")
         client.xdg("config").mkdir(parents=True, exist_ok=True)
         (client.xdg("config") / "mimeapps.list").write_text(
             "[Default Applications]\n"
-            + "".join(f"x-scheme-handler/{s}=qiro-test-opener.desktop\n" for s in schemes))
+            + "".join(f"{t}=qiro-test-opener.desktop\n" for t in handled))
 
     def calls(self):
         try:
