@@ -895,7 +895,8 @@ class DownloadTest(ClientTest):
 class Downloads(DownloadTest):
     """Every download asks where to save in the save dialog, which opens in the download folder
     with a name that replaces nothing; two downloads of one name keep both, and a file of the
-    user's own is kept; cancelling cancels."""
+    user's own is kept; cancelling cancels; the notice of a saved file shows it in its
+    folder."""
 
     def test_two_downloads_of_one_name_beside_a_file_of_the_users(self):
         (self.folder / "report.csv").write_text("mine")
@@ -912,6 +913,23 @@ class Downloads(DownloadTest):
                              (False, True, True))
         self.assertEqual(self.files(), {"report.csv": "mine", "report (1).csv": "first",
                                         "report (2).csv": "second"})
+
+    def test_the_notice_of_a_saved_file_shows_it_in_its_folder(self):
+        """The notice's "Show in folder" (its access key) opens the folder in the shell's
+        browser: under Wine, SHOpenFolderAndSelectItems opens a window of the prefix's own
+        explorer named after the folder (no program of the machine), which the test closes."""
+        def show(display):
+            wh.press(display, wait_for_window(self, display, "Save"), "Return")
+            wh.press(display, wait_for_window(self, display, "Download finished"), "alt+s")
+            wh.close_window(display, wait_for_window(self, display, "Downloads"))
+            # Gone before the next test's windows come.
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, "Downloads"),
+                                        timeout=30))
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("report.csv")], drive=show)
+        run.clean_exit(self)
+        self.assertEqual(self.files(), {"report.csv": "downloaded\n"})
 
     def test_cancelling_the_dialog_cancels_the_download(self):
         def cancel(display):
