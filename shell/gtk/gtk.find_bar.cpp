@@ -202,8 +202,13 @@ void open_find_bar(GtkWidget* find_bar) {
     return;
   // The view's languages are known once its hooks are attached, after the bar was made.
   const FindButtonTexts texts = find_button_texts(language_of(*bar));
+  // The buttons show only an arrow: their words are the tooltip and what a screen reader says.
   gtk_widget_set_tooltip_text(bar->previous, texts.previous.c_str());
   gtk_widget_set_tooltip_text(bar->next, texts.next.c_str());
+  gtk_accessible_update_property(GTK_ACCESSIBLE(bar->previous), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 texts.previous.c_str(), -1);
+  gtk_accessible_update_property(GTK_ACCESSIBLE(bar->next), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                 texts.next.c_str(), -1);
   gtk_search_bar_set_search_mode(GTK_SEARCH_BAR(find_bar), TRUE);
   // A field that is still being revealed cannot take the focus yet: it takes it once mapped.
   if (gtk_widget_get_mapped(bar->entry))

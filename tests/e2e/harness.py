@@ -77,6 +77,11 @@ API
     ``with`` block a still running client is killed. ``bus_config`` is a D-Bus configuration
     file for ``dbus-run-session`` (stand-in services of the session bus).
 
+``accessibles(client)``
+    The elements of the client's accessibility tree (AT-SPI over its session bus), in tree
+    order: ``Accessible`` with ``.role``, ``.name`` and ``.act()`` (a button's click). What a
+    screen reader reads: the texts of the client's own widgets (the find bar's count).
+
 ``page_text(display, window)``, ``clipboard_text(display)``, ``engine_processes(pid)``,
 ``screenshot(display, path)``
     The text of the page a window shows, as the user copies it (Ctrl+A, Ctrl+C, then the
@@ -901,6 +906,54 @@ def screenshot(display, path):
     subprocess.run(["import", "-window", "root", str(path)], env={"DISPLAY": display.name},
                    check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                    timeout=DEFAULT_TIMEOUT)
+
+
+class Accessible:
+    """One element of a client's accessibility tree (AT-SPI): ``.role`` (its role's name, such
+    as "label" or "button"), ``.name``; ``.act()`` does its first action (a button's click)."""
+
+    def __init__(self, connection, bus_name, path, role, name):
+        self._connection = connection
+        self._bus_name = bus_name
+        self._path = path
+        self.role = role
+        self.name = name
+
+    def act(self):
+        import dbus
+        self._connection.get_object(self._bus_name, self._path).DoAction(
+            0, dbus_interface="org.a11y.atspi.Action")
+
+    def __repr__(self):
+        return f"Accessible({self.role!r}, {self.name!r})"
+
+
+def accessibles(client):
+    """Every element of the accessibility tree of `client` (started with its session bus), in
+    tree order, as GTK gives it to screen readers over the bus's accessibility bus."""
+    import dbus
+    environ = pathlib.Path(f"/proc/{client.pid}/environ").read_bytes().split(b"\0")
+    address = next(e.split(b"=", 1)[1].decode() for e in environ
+                   if e.startswith(b"DBUS_SESSION_BUS_ADDRESS="))
+    session = dbus.bus.BusConnection(address)
+    a11y = session.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
+        dbus_interface="org.a11y.Bus")
+    connection = dbus.bus.BusConnection(str(a11y))
+    found = []
+
+    def walk(bus_name, path):
+        item = connection.get_object(bus_name, path)
+        name = item.Get("org.a11y.atspi.Accessible", "Name",
+                        dbus_interface="org.freedesktop.DBus.Properties")
+        role = item.GetRoleName(dbus_interface="org.a11y.atspi.Accessible")
+        found.append(Accessible(connection, bus_name, path, str(role), str(name)))
+        for child in item.GetChildren(dbus_interface="org.a11y.atspi.Accessible"):
+            walk(*child)
+
+    registry = connection.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+    for application in registry.GetChildren(dbus_interface="org.a11y.atspi.Accessible"):
+        walk(*application)
+    return found
 
 
 def e2e_main():

@@ -1,7 +1,9 @@
 """The keys a browser user expects, each seen from the page or the window: reloads with and
-without the cache, zoom by keys and by Ctrl+wheel (kept for the installation between runs), back and forward by keys and by the mouse's
-extra buttons, find in page, print; a key the page cancelled stays the page's; the toolkit's
-inspector keys open nothing; closing the window asks the page's beforeunload first."""
+without the cache, zoom by keys and by Ctrl+wheel (kept for the installation between runs), back
+and forward by keys and by the mouse's extra buttons, find in page (and the find bar's count of
+the matches, read as a screen reader reads it), print; a key the page cancelled stays the
+page's; the toolkit's inspector keys open nothing; closing the window asks the page's
+beforeunload first."""
 
 import contextlib
 import shutil
@@ -9,8 +11,8 @@ import tempfile
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, click, e2e_main, focus, free_port, press,
-                     reports, type_text, wait_until, xdotool)
+from harness import (Client, Display, Page, Server, accessibles, click, e2e_main, focus,
+                     free_port, press, reports, type_text, wait_until, xdotool)
 
 # Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
 # changes the width in CSS pixels), the selection (find in page selects the match), losing the
@@ -34,6 +36,22 @@ if (location.pathname === '/a' && !sessionStorage.getItem('went')) {
 // ?keep=KEY: the page handles that key itself and cancels it.
 const kept = new URLSearchParams(location.search).get('keep');
 addEventListener('keydown', e => { if (e.key === kept) { e.preventDefault(); report('kept'); } });
+</script></body></html>"""
+
+# Three matches of "needle", each in a paragraph of its own: the page reports in which the
+# selection (the find bar's current match) is.
+FIND_PAGE = """<!doctype html><html><body>
+<p id=first>A needle here.</p><p id=second>Another needle.</p><p id=third>The last needle.</p>
+<script>
+const report = (what, extra) => fetch('/report?' + new URLSearchParams(Object.assign(
+    {what, path: location.pathname, width: innerWidth}, extra || {})), {cache: 'no-store'});
+addEventListener('pageshow', () => report('shown'));
+addEventListener('blur', () => report('blurred'));
+document.addEventListener('selectionchange', () => {
+  const node = getSelection().anchorNode;
+  report('selection', {text: String(getSelection()),
+                       in: node && node.parentElement ? node.parentElement.id : ''});
+});
 </script></body></html>"""
 
 BEFOREUNLOAD_PAGE = """<!doctype html><html><body><input id=field autofocus>
@@ -254,6 +272,46 @@ class FindAndPrint(unittest.TestCase):
             before = len(loads(s.server))
             s.press("F5")
             s.wait_for(lambda: len(loads(s.server)) > before, "a reload after the find bar")
+
+    def test_the_find_bar_counts_the_matches_and_steps_round_them(self):
+        for language, of, not_found, previous, following in (
+                ("C.UTF-8", "of", "Not found", "Previous match", "Next match"),
+                ("de_DE.UTF-8", "von", "Nicht gefunden", "Vorheriger Treffer",
+                 "N\u00e4chster Treffer")):
+            with self.subTest(language=language), \
+                    Session(path="/find", pages={"/find": Page(FIND_PAGE)},
+                            env={"LANG": language}) as s:
+                def says(text):
+                    s.wait_for(lambda: any(a.role == "label" and a.name == text
+                                           for a in accessibles(s.client)),
+                               f"the find bar saying {text!r}")
+
+                def selected_in(paragraph):
+                    s.wait_for(lambda: reports(s.server, "selection")[-1]["in"] == paragraph,
+                               f"the match in {paragraph} selected")
+
+                def button(name):
+                    return next(a for a in accessibles(s.client)
+                                if a.role == "button" and a.name == name)
+
+                s.find_in_page("needle", path="/find")
+                says(f"1 {of} 3")
+                selected_in("first")
+                steps = (("Return", "2", "second"), ("Return", "3", "third"),
+                         ("Return", "1", "first"), ("shift+Return", "3", "third"),
+                         (following, "1", "first"), (previous, "3", "third"),
+                         (previous, "2", "second"))
+                for step, current, paragraph in steps:
+                    with self.subTest(step=step, current=current):
+                        if step in (following, previous):
+                            button(step).act()
+                        else:
+                            s.press(step)
+                        says(f"{current} {of} 3")
+                        selected_in(paragraph)
+                s.press("ctrl+a")
+                type_text(s.display, "haystack")
+                says(not_found)
 
     def test_print_opens_the_print_dialog(self):
         with Session() as s:
