@@ -18,6 +18,7 @@ struct FindBar {
   GtkWidget* previous;
   GtkWidget* next;
   FindPosition position;
+  std::string last_text;  // what the user last searched for, kept while the bar is closed
 };
 
 FindBar* find_bar_of(GtkWidget* bar) {
@@ -50,6 +51,10 @@ void on_search_changed(GtkSearchEntry* entry, gpointer data) {
   auto* bar = static_cast<FindBar*>(data);
   const char* text = gtk_editable_get_text(GTK_EDITABLE(entry));
   const bool empty = text == nullptr || *text == '\0';
+  // The field emptied by closing is no text of the user's.
+  GtkWidget* search_bar = gtk_widget_get_ancestor(bar->entry, GTK_TYPE_SEARCH_BAR);
+  if (search_bar != nullptr && gtk_search_bar_get_search_mode(GTK_SEARCH_BAR(search_bar)))
+    bar->last_text = empty ? "" : text;
   bar->position = find_text_changed(empty);
   show_position(*bar);
   if (empty) {
@@ -168,7 +173,7 @@ GtkWidget* make_find_bar(WebKitWebView* view) {
   gtk_widget_set_halign(search_bar, GTK_ALIGN_END);
   gtk_widget_set_valign(search_bar, GTK_ALIGN_START);
 
-  auto* bar = new FindBar{view, entry, status, previous, next, {}};
+  auto* bar = new FindBar{view, entry, status, previous, next, {}, {}};
   g_object_set_data_full(G_OBJECT(search_bar), "qiro-find-bar", bar,
                          [](gpointer data) { delete static_cast<FindBar*>(data); });
   show_position(*bar);
@@ -197,9 +202,13 @@ GtkWidget* make_find_bar(WebKitWebView* view) {
 }
 
 void open_find_bar(GtkWidget* find_bar) {
-  const FindBar* bar = find_bar_of(find_bar);
+  FindBar* bar = find_bar_of(find_bar);
   if (bar == nullptr)
     return;
+  // The toolkit empties the field when the bar closes: opened again, the bar searches the last
+  // text again (from its first match), selected so that typing replaces it, as browsers do.
+  if (!gtk_search_bar_get_search_mode(GTK_SEARCH_BAR(find_bar)) && !bar->last_text.empty())
+    gtk_editable_set_text(GTK_EDITABLE(bar->entry), bar->last_text.c_str());
   // The view's languages are known once its hooks are attached, after the bar was made.
   const FindButtonTexts texts = find_button_texts(language_of(*bar));
   // The buttons show only an arrow: their words are the tooltip and what a screen reader says.

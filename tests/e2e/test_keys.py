@@ -312,6 +312,15 @@ class FindAndPrint(unittest.TestCase):
                 s.press("ctrl+a")
                 type_text(s.display, "haystack")
                 says(not_found)
+                # Opened again, the bar searches its text again from the first match.
+                s.press("ctrl+a")
+                type_text(s.display, "needle")
+                says(f"1 {of} 3")
+                s.press("Return")
+                says(f"2 {of} 3")
+                s.press("Escape")
+                s.press("ctrl+f")
+                says(f"1 {of} 3")
 
     def test_print_opens_the_print_dialog(self):
         with Session() as s:
