@@ -61,8 +61,10 @@ void on_search_changed(GtkSearchEntry* entry, gpointer data) {
     webkit_find_controller_search_finish(finder(bar));
     return;
   }
-  webkit_find_controller_search(finder(bar), text, kFindOptions, G_MAXUINT);
+  // Counting first: the engine's count takes its marks of the matches away when done, and with
+  // them the highlight of a search before it.
   webkit_find_controller_count_matches(finder(bar), text, kFindOptions, G_MAXUINT);
+  webkit_find_controller_search(finder(bar), text, kFindOptions, G_MAXUINT);
 }
 
 void step(FindBar& bar, FindStep direction) {

@@ -6,13 +6,14 @@ page's; the toolkit's inspector keys open nothing; closing the window asks the p
 beforeunload first."""
 
 import contextlib
+import pathlib
 import shutil
 import tempfile
 import time
 import unittest
 
 from harness import (Client, Display, Page, Server, accessibles, click, e2e_main, focus,
-                     free_port, press, reports, type_text, wait_until, xdotool)
+                     free_port, press, reports, screenshot, type_text, wait_until, xdotool)
 
 # Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
 # changes the width in CSS pixels), the selection (find in page selects the match), losing the
@@ -136,6 +137,17 @@ class Session(contextlib.ExitStack):
             type_text(self.display, text)
             return False
         wait_until(typed, 20, interval=1, what=f"the match of {text!r} selected in {path}")
+
+
+def highlighted(display):
+    """Whether the screen shows the engine's highlight of the matches of a search (yellow)."""
+    from PIL import Image
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "screen.png"
+        screenshot(display, path)
+        with Image.open(path) as image:
+            colors = image.convert("RGB").getcolors(maxcolors=1 << 24)
+    return any(r > 230 and g > 230 and b < 60 for _, (r, g, b) in colors)
 
 
 def type_into_the_form(s):
@@ -297,6 +309,8 @@ class FindAndPrint(unittest.TestCase):
                 s.find_in_page("needle", path="/find")
                 says(f"1 {of} 3")
                 selected_in("first")
+                # Every match is highlighted, and stays so while the user steps through them.
+                s.wait_for(lambda: highlighted(s.display), "the matches highlighted")
                 steps = (("Return", "2", "second"), ("Return", "3", "third"),
                          ("Return", "1", "first"), ("shift+Return", "3", "third"),
                          (following, "1", "first"), (previous, "3", "third"),
@@ -309,6 +323,7 @@ class FindAndPrint(unittest.TestCase):
                             s.press(step)
                         says(f"{current} {of} 3")
                         selected_in(paragraph)
+                        self.assertTrue(highlighted(s.display))
                 s.press("ctrl+a")
                 type_text(s.display, "haystack")
                 says(not_found)
