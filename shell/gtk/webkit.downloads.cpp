@@ -76,7 +76,8 @@ bool taken(const std::string& folder, const std::string& name) {
 
 // A saved file's notice offers to show it in its folder.
 std::optional<NoticeAction> folder_action(const DownloadJob& job, const DownloadEnd& end) {
-  const ViewRecovery* recovery = view_recovery(webkit_download_get_web_view(job.download));
+  WebKitWebView* view = webkit_download_get_web_view(job.download);
+  const ViewRecovery* recovery = view != nullptr ? view_recovery(view) : nullptr;
   const auto label = folder_button_label(
       end,
       choose_ui_language(recovery != nullptr ? recovery->languages : std::vector<std::string>{}));
