@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "api/local_clock.hpp"
+#include "core/keys/kept_zoom.hpp"
 #include "core/keys/zoom_levels.hpp"
 #include "core/own_pages/crash_page.hpp"
 #include "core/own_pages/failure_page.hpp"
@@ -51,6 +52,17 @@ void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
   };
   hooks.browser_wheel = [](const WheelTurn& turn) { return action_for_wheel(turn); };
   hooks.zoom = [](BrowserAction action, double current) { return zoom_after(action, current); };
+  // Kept for the installation's origin: one data folder may have served other addresses.
+  hooks.kept_zoom = [origin = spec.external_url.origin()](std::string_view content) {
+    return kept_zoom(content, origin);
+  };
+  hooks.keep_zoom = [installation = spec.external_url](
+                        std::string_view content, std::string_view document,
+                        double factor) -> std::optional<std::string> {
+    if (!zoom_is_the_installations(installation, document))
+      return std::nullopt;
+    return keep_zoom(content, installation.origin(), factor);
+  };
 
   // One memory of answers for every view that gets these hooks (a window and its pop-ups).
   auto answers = std::make_shared<PermissionAnswers>();

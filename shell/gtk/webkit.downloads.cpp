@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/downloads/folder_button.hpp"
 #include "gtk.notice.hpp"
+#include "linux.file_manager.hpp"
 #include "webkit.recovery.hpp"
 #include "webkit.webview.hpp"
 
@@ -74,6 +76,15 @@ bool taken(const std::string& folder, const std::string& name) {
          g_file_test(path.c_str(), G_FILE_TEST_IS_SYMLINK);
 }
 
+// A saved file's notice offers to show it in its folder.
+std::optional<NoticeAction> folder_action(const DownloadJob& job, const DownloadEnd& end) {
+  const auto label = folder_button_label(end, choose_ui_language(job.languages));
+  if (!label)
+    return std::nullopt;
+  return NoticeAction{
+      *label, [path = path_in(job.folder, job.name)] { show_in_file_manager(path, nullptr); }};
+}
+
 void tell(DownloadJob& job, DownloadEnd end) {
   if (job.parent == nullptr || !job.ended)
     return;
@@ -81,7 +92,7 @@ void tell(DownloadJob& job, DownloadEnd end) {
   end.folder = job.folder;
   end.languages = job.languages;
   if (auto notice = job.ended(end))
-    show_notice(job.parent, *notice);
+    show_notice(job.parent, *notice, folder_action(job, end));
 }
 
 void tell(DownloadJob& job, DownloadOutcome outcome, std::string_view reason = {}) {

@@ -9,6 +9,7 @@
 #include "linux.user_languages.hpp"
 #include "webkit.context_menu.hpp"
 #include "webkit.downloads.hpp"
+#include "webkit.kept_zoom.hpp"
 #include "webkit.local_origin.hpp"
 #include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
@@ -34,6 +35,7 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
     return std::unexpected(data_folder.error());
   if (environment.web_context != nullptr)
     return {};
+  environment.data_folder = data_folder->value_or("");
   // The profile folder is claimed once, for the session that every view shares.
   std::optional<EngineProfile> profile;
   if (!*data_folder)
@@ -129,6 +131,8 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
   if (!user_content)
     return std::unexpected(user_content.error());
   WebKitWebView* view = make_view(&environment, nullptr, *user_content);
+  // The zoom the user chose is the installation's, kept by its window (not by its pop-ups).
+  keep_zoom(view, environment.data_folder, hooks);
   attach_hooks(view, &environment, std::move(hooks));
   return view;
 }

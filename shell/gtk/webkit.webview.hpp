@@ -29,6 +29,8 @@ struct WebviewEnvironment {
   // What the user is to be told about a profile folder that cannot keep their data, until the
   // first window has shown it.
   std::optional<StorageNotice> storage_notice;
+  // The data folder of the application identifier; empty when there is none.
+  std::string data_folder;
 };
 
 // Prepares and creates the web view for `spec`, whose engine events go to `hooks`. The view is

@@ -4,12 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "core/downloads/folder_button.hpp"
 #include "core/downloads/webview2_interruptions.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.notice.hpp"
 #include "win32/win32.save_dialog.hpp"
 #include "win32/windows.known_folder.hpp"
+#include "win32/windows.show_in_folder.hpp"
+#include "win32/windows.user_language.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
@@ -258,10 +261,21 @@ void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {
     end.reason = reason;
   }
   const auto notice = notice_of(end);
+  const auto folder_button =
+      folder_button_label(end, choose_ui_language(win32::user_ui_locale_name().value_or("")));
+  const std::wstring file = path.value();
   HWND owner = window_;
   forget(download.get());
-  if (notice)
+  if (!notice)
+    return;
+  if (!folder_button) {
     win32::show_notice(owner, *notice);
+    return;
+  }
+  // This runs after the runtime's handler, as the notice must; the shell's browser may take a
+  // while to come up, and the saver may be gone by now, so nothing of it is used.
+  if (win32::show_notice_with_action(owner, *notice, *folder_button))
+    win32::show_in_folder(file);
 }
 
 std::optional<DownloadNotice> DownloadSaver::notice_of(DownloadEnd end) const {

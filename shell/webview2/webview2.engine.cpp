@@ -225,6 +225,7 @@ std::expected<void, Error> WebView2Engine::attach_web_view() {
           .open_popup = [this, parent](
                             ICoreWebView2NewWindowRequestedEventArgs* args,
                             const PopupWindow& popup) { popups_->open(parent, args, popup); },
+          .zoom_file = options.zoom_file,
       },
       hooks_, *queue_);
   if (!adapters)

@@ -63,6 +63,10 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!dialogs)
     return std::unexpected(dialogs.error());
   adapters->dialogs_ = std::move(*dialogs);
+  auto zoom = ZoomKeeper::start(place.controller, webview, std::move(place.zoom_file), hooks);
+  if (!zoom)
+    return std::unexpected(zoom.error());
+  adapters->zoom_ = std::move(*zoom);
   return adapters;
 }
 

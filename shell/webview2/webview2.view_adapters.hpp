@@ -22,6 +22,7 @@
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.context_menu.hpp"
 #include "webview2/webview2.downloads.hpp"
+#include "webview2/webview2.kept_zoom.hpp"
 #include "webview2/webview2.local_origin.hpp"
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.new_windows.hpp"
@@ -42,6 +43,7 @@ struct ViewPlace {
   RecoveryMemory& memory;              // the crash count and retry pauses; outlives the parts
   EngineEnded engine_ended;            // the runtime's browser process ended
   OpenPopup open_popup;                // a page's new window that becomes a pop-up of ours
+  std::wstring zoom_file;  // where the window keeps the zoom the user chose; empty for pop-ups
 };
 
 class ViewAdapters {
@@ -75,6 +77,7 @@ class ViewAdapters {
   // The dialogs tell the close flow about the page's question, so they go first.
   std::unique_ptr<PageClosing> closing_;
   std::unique_ptr<ScriptDialogs> dialogs_;
+  std::unique_ptr<ZoomKeeper> zoom_;
 };
 
 }  // namespace shell::webview2

@@ -79,6 +79,9 @@ struct EngineOptions {
   std::wstring user_data_folder;
   std::wstring additional_browser_arguments;
   std::wstring language;  // locale name of the engine's own user interface, such as "de-DE"
+  // The file that keeps the zoom the user chose for the installation (in our data folder, not
+  // the engine's, which the loader's settings may move); empty: no zoom is kept.
+  std::wstring zoom_file;
   // The windows of the pages' pop-ups, which the backend makes and the engine fills.
   MakeHostWindow make_popup_window;
 };

@@ -3,6 +3,7 @@
 #include "core/engine/browser_arguments.hpp"
 #include "core/engine/runtime_discovery.hpp"
 #include "core/engine/runtime_missing.hpp"
+#include "core/keys/kept_zoom.hpp"
 #include "core/profile/data_folder.hpp"
 #include "core/profile/data_folder_creation.hpp"
 #include "core/profile/storage_notice.hpp"
@@ -70,6 +71,9 @@ std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& con
       wide(effective_user_data_folder(loader, from_wide(*data_folder).value_or("")));
   options.additional_browser_arguments = wide(
       append_loader_arguments(compose_browser_arguments({}), loader.additional_browser_arguments));
+  if (!data_folder->empty()) {
+    options.zoom_file = *data_folder + L"\\" + wide(std::string(kKeptZoomFile));
+  }
   if (auto language = user_ui_locale_name()) {
     options.language = wide(*language);
   }

@@ -1143,7 +1143,8 @@ class DownloadTest(ClientTest):
 class Downloads(DownloadTest):
     """Every download asks where to save in the save dialog, which opens in the download folder
     with a name that replaces nothing; two downloads of one name keep both, and a file of the
-    user's own is kept; cancelling cancels."""
+    user's own is kept; cancelling cancels; the notice of a saved file shows it in its
+    folder."""
 
     def test_two_downloads_of_one_name_beside_a_file_of_the_users(self):
         (self.folder / "report.csv").write_text("mine")
@@ -1171,6 +1172,23 @@ class Downloads(DownloadTest):
         run.clean_exit(self)
         self.assertEqual(self.result(run)["cancel"], False)
         self.assertEqual(self.files(), {"bericht.csv": "downloaded\n"})
+
+    def test_the_notice_of_a_saved_file_shows_it_in_its_folder(self):
+        """The notice's "Show in folder" (its access key) opens the folder in the shell's
+        browser: under Wine, SHOpenFolderAndSelectItems opens a window of the prefix's own
+        explorer named after the folder (no program of the machine), which the test closes."""
+        def show(display):
+            wh.press(display, wait_for_window(self, display, "Save Download"), "Return")
+            wh.press(display, wait_for_window(self, display, "Download finished"), "alt+s")
+            wh.close_window(display, wait_for_window(self, display, "Downloads"))
+            # Gone before the next test's windows come.
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, "Downloads"),
+                                        timeout=30))
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("report.csv")], drive=show)
+        run.clean_exit(self)
+        self.assertEqual(self.files(), {"report.csv": "downloaded\n"})
 
     def test_cancelling_the_dialog_cancels_the_download(self):
         def cancel(display):
@@ -1950,7 +1968,7 @@ F5, F12 = 0x74, 0x7B
 class BrowserKeys(ClientTest):
     """The runtime's own browser keys stay its own (nothing handled, nothing loaded by the
     client), developer tools' keys included, which the settings make inert; on the failure page
-    a reload is its button."""
+    a reload is its button. The zoom the user chose with them is kept for the installation."""
 
     def test_keys_on_a_page_are_left_to_the_runtime(self):
         keys = [key(F5), key(ord("R"), "control"), key(F5, "control"), key(ord("R"), "control",
@@ -1966,6 +1984,28 @@ class BrowserKeys(ClientTest):
         self.assertEqual((navigations(run), run.log.all("reload")), ([INSTALLATION], []))
         settings = [r for r in run.log.all("settings") if r["name"] == "put_AreDevToolsEnabled"]
         self.assertEqual([r["value"] for r in settings], [False])
+
+    def test_the_zoom_the_user_chose_is_kept_for_the_installation(self):
+        folder = wh.drive_c(self.machine.prefix) / "users" / USER / "AppData" / "Local" / "de.qiro.ops"
+        kept = folder / "zoom"
+        kept.unlink(missing_ok=True)
+        first = self.machine.run(steps=[{"user_zoom": 125}, {"pause": 100}, CLOSE])
+        first.clean_exit(self)
+        self.assertEqual([r["handlers"] for r in first.log.all("user_zoom")], [1])
+        # The first run's web view starts at the runtime's zoom: nothing was set.
+        self.assertEqual(first.log.all("zoom_factor"), [])
+        self.assertEqual(kept.read_text(), "https://ops.example.org 1.25\n")
+        # The next run starts at it; another installation's line stays as it was.
+        kept.write_text("https://other.example 2.00\nhttps://ops.example.org 1.25\n")
+        second = self.machine.run(steps=[{"user_zoom": 100}, {"pause": 100}, CLOSE])
+        second.clean_exit(self)
+        self.assertEqual([r["percent"] for r in second.log.all("zoom_factor")], [125])
+        self.assertEqual(kept.read_text(), "https://other.example 2.00\n")
+        # Content that is not ours starts the web view at the runtime's zoom.
+        kept.write_bytes(b"\x00\xff garbage\nhttps://ops.example.org 9.99\n")
+        third = self.machine.run(steps=[{"pause": 100}, CLOSE])
+        third.clean_exit(self)
+        self.assertEqual(third.log.all("zoom_factor"), [])
 
     def test_a_reload_on_the_failure_page_tries_the_address_again(self):
         cases = [

@@ -19,15 +19,11 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 9> kSteps = {"process_failed",
-                                                    "navigation_completed",
-                                                    "server_certificate_error",
-                                                    "content_loading",
-                                                    "permission_requested",
-                                                    "accelerator_key",
-                                                    "child_windows",
-                                                    "pause",
-                                                    "wait_for_file"};
+constexpr std::array<std::string_view, 10> kSteps = {
+    "process_failed",  "navigation_completed", "server_certificate_error",
+    "content_loading", "permission_requested", "accelerator_key",
+    "user_zoom",       "child_windows",        "pause",
+    "wait_for_file"};
 
 // Far above the ids of navigations that started in the double.
 UINT64 fresh_navigation_id() {
@@ -333,6 +329,18 @@ void accelerator_key(WebView& view, const text::JsonObject& step) {
       .write();
 }
 
+void user_zoom(WebView& view, const text::JsonObject& step) {
+  const auto percent = integer_field(step, "user_zoom").value_or(100);
+  std::int64_t handlers = 0;
+  if (Controller* controller = controller_of(&view))
+    handlers = controller->user_zoomed(static_cast<double>(percent) / 100);
+  Record("user_zoom")
+      .text("view", label_of(&view))
+      .number("percent", percent)
+      .number("handlers", handlers)
+      .write();
+}
+
 BOOL CALLBACK record_child(HWND child, LPARAM parent) {
   if (GetParent(child) != reinterpret_cast<HWND>(parent)) {
     return TRUE;
@@ -429,6 +437,8 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     content_loading(view, step);
   } else if (kind == "accelerator_key") {
     accelerator_key(view, step);
+  } else if (kind == "user_zoom") {
+    user_zoom(view, step);
   } else if (kind == "child_windows") {
     child_windows(view);
   }

@@ -17,6 +17,8 @@
 //       client has answered (after its deferral, if it took one; the step waits for that)
 //   {"accelerator_key": VIRTUAL_KEY, "kind": N, "repeated": bool, "modifiers": ["control",
 //    "shift", "alt"]}                                            -> accelerator_key_result
+//   {"user_zoom": PERCENT}                                       -> user_zoom; the user zoomed
+//       with the runtime's own keys: the controller's factor changes, ZoomFactorChanged runs
 //   {"child_windows": true}                                      -> child_window, one a window
 //   {"pause": MILLISECONDS}: the next step comes that much later; the client's timers run
 //   {"wait_for_file": PATH, "announce": PATH}                    -> waiting_for_file; makes the
