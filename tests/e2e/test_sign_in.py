@@ -1,8 +1,8 @@
 """Signing in through a real OpenID Connect provider in the running client: the npm package
 oidc-provider with its development sign-in pages (installed from tests/e2e/oidc/ into the build
 folder by `npm ci` on the first run) on 127.0.0.2, and a small relying party on 127.0.0.1 that
-stands in for the installation. Everything runs in a network namespace of its own with only
-loopback (the provider's pages ask for web fonts from the internet).
+stands in for the installation. The provider's pages ask for web fonts from the internet: the
+client's traffic to anywhere but these two goes to a loopback proxy that refuses it.
 
 What a user meets, for each of the three ways installations start a sign-in (a full-page
 redirect, a pop-up opened by script with window features, a plain link to the provider's
@@ -23,20 +23,18 @@ import shutil
 import socket
 import socketserver
 import subprocess
-import sys
 import threading
 import time
 import unittest
 import urllib.parse
 import urllib.request
 
-from harness import (ROOT, Client, Display, UrlOpener, block_y, click, e2e_main, focus, press,
-                     type_text, wait_until)
+from harness import (ROOT, Client, Display, Server, UrlOpener, block_y, click, e2e_main, press,
+                     type_text)
 
 PROVIDER_HOST = "127.0.0.2"
 CLIENT_ID = "qiro-ops"
 CLIENT_SECRET = "e2e-client-secret"
-NAMESPACE_MARK = "QIRO_E2E_LOOPBACK_NAMESPACE"
 
 
 def provider_folder():
@@ -122,9 +120,14 @@ class IdentityProvider:
         with self._changed:
             return len(self._lines)
 
-    def shown(self, prefix, since):
+    def wait_for(self, request, since, timeout=60):
+        """Until the provider got `request` (method, path) after mark `since`."""
+        self._wait(lambda line: (line.get("method"), line.get("path")) == request, since,
+                   timeout)
+
+    def shown(self, prefix, since, match=lambda page: True):
         return self._wait(lambda line: "shown" in line and line["shown"]["path"].startswith(
-            prefix), start=since)["shown"]
+            prefix) and match(line["shown"]), start=since)["shown"]
 
     def requests(self):
         with self._changed:
@@ -137,6 +140,11 @@ def target(page, text):
         if t["text"] == text or (t["tag"] == "input" and t["name"] == text):
             return t
     raise AssertionError(f"no {text!r} on {page['path']}: {page['targets']}")
+
+
+def offers(text):
+    """A match for a page report whose page has a link or button `text`."""
+    return lambda page: any(t["text"] == text for t in page["targets"])
 
 
 BLOCK_STYLE = ("<style>body{margin:0;font:16px sans-serif} .b{display:block;height:59px;"
@@ -312,9 +320,15 @@ class SignIn(unittest.TestCase):
         """The whole round for `mode` (the installation's entry 0, 1 or 2)."""
         entry = {"redirect": 0, "popup": 1, "link": 2}[mode]
         with Display() as display, Installation() as installation, \
-                IdentityProvider(self.folder, installation.redirect_uri) as provider:
+                IdentityProvider(self.folder, installation.redirect_uri) as provider, \
+                Server() as proxy:
             installation.issuer = provider.issuer
-            client = Client(display, env={"QIRO_OPS_APP_URL": installation.url + "/"})
+            # The provider's pages ask for web fonts from the internet: whatever is not on
+            # loopback goes to a proxy that only notes it.
+            client = Client(display, env={"QIRO_OPS_APP_URL": installation.url + "/",
+                                          "http_proxy": proxy.url("/"),
+                                          "https_proxy": proxy.url("/"),
+                                          "no_proxy": f"127.0.0.1,{PROVIDER_HOST}"})
             opener = UrlOpener(client)
             with client:
                 window = client.wait_for_window()
@@ -324,14 +338,27 @@ class SignIn(unittest.TestCase):
                 self.assertEqual(home["innerHeight"], full)
 
                 def start_sign_in():
-                    """Clicks the way in; the provider's sign-in page and its window."""
+                    """Clicks the way in; the provider's sign-in page, once the bar is above
+                    it (the page is not the installation's), and its window."""
                     seen = provider.mark()
-                    click(display, window, 400, block_y(entry))
-                    page = provider.shown("/interaction/", seen)
-                    if mode != "popup":
-                        return page, window
-                    windows = client.wait_for_top_windows(lambda found: len(found) == 2)
-                    return page, next(w for w in windows if w.id != window.id)
+                    # Under Xvfb the first click right after a load is now and then lost: a
+                    # click that reached nobody is made again.
+                    for _ in range(3):
+                        click(display, window, 400, block_y(entry))
+                        try:
+                            provider.wait_for(("GET", "/auth"), seen, timeout=5)
+                            break
+                        except TimeoutError:
+                            pass
+                    signing = window
+                    if mode == "popup":
+                        windows = client.wait_for_top_windows(lambda found: len(found) == 2)
+                        signing = next(w for w in windows if w.id != window.id)
+                    height = signing.size()[1]
+                    page = provider.shown("/interaction/", seen,
+                                          lambda page: page["innerHeight"] < height)
+                    self.assertLess(height - page["innerHeight"], 60)
+                    return page, signing
 
                 def click_target(on, page, text):
                     spot = target(page, text)
@@ -341,10 +368,6 @@ class SignIn(unittest.TestCase):
 
                 page, signing_window = start_sign_in()
                 self.assertEqual(page["title"], "Sign-in")
-                # The provider's page is not the installation's: a bar above it takes room.
-                height = signing_window.size()[1]
-                self.assertLess(page["innerHeight"], height)
-                self.assertLess(height - page["innerHeight"], 60)
 
                 # A link of the provider's own site, and back from it.
                 seen = provider.mark()
@@ -352,7 +375,7 @@ class SignIn(unittest.TestCase):
                 terms = provider.shown("/terms", seen)
                 seen = provider.mark()
                 click_target(signing_window, terms, "Back to sign-in")
-                page = provider.shown("/interaction/", seen)
+                page = provider.shown("/interaction/", seen, offers("Sign-in"))
 
                 # "Cancel" goes back to the installation, signed out.
                 seen = installation.mark()
@@ -373,7 +396,8 @@ class SignIn(unittest.TestCase):
                 press(display, "Tab")
                 type_text(display, "secret")
                 press(display, "Return")
-                consent = provider.shown("/interaction/", seen)
+                # (A late report of the sign-in page, after its size changed, is no consent.)
+                consent = provider.shown("/interaction/", seen, offers("Continue"))
                 seen = installation.mark()
                 click_target(signing_window, consent, "Continue")
                 self.assertEqual(installation.wait(lambda e: "callback" in e, seen),
@@ -383,6 +407,9 @@ class SignIn(unittest.TestCase):
                                                 == [window.id])
                 installation.shown(seen, user="ops-user", innerHeight=full)
 
+                # Nothing left the machine but for the proxy to refuse it.
+                self.assertEqual({r.method for r in proxy.requests()} - {"CONNECT"}, set())
+                self.assertIn("fonts.googleapis.com:443", {r.target for r in proxy.requests()})
                 # Nothing went to the browser; the title stayed the client's.
                 self.assertEqual(opener.calls(), [])
                 self.assertEqual(window.title(), "QIRO ops")
@@ -400,24 +427,5 @@ class SignIn(unittest.TestCase):
         self.run_flow("link")
 
 
-def in_loopback_namespace():
-    """Runs this file again in a network namespace with only loopback, once the provider's
-    packages are in place (npm needs the registry)."""
-    if os.environ.get(NAMESPACE_MARK):
-        return None
-    provider_folder()
-    setup = "ip link set lo up"
-    probe = subprocess.run(["unshare", "--net", "sh", "-c", setup], capture_output=True)
-    if probe.returncode != 0:
-        sys.exit("cannot make a network namespace with loopback (unshare --net, ip): "
-                 + probe.stderr.decode())
-    env = dict(os.environ, **{NAMESPACE_MARK: "1"})
-    return subprocess.run(["unshare", "--net", "sh", "-c", setup + ' && exec "$0" "$@"',
-                           sys.executable, *sys.argv], env=env).returncode
-
-
 if __name__ == "__main__":
-    code = in_loopback_namespace()
-    if code is not None:
-        sys.exit(code)
     e2e_main()

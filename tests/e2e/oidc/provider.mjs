@@ -6,8 +6,9 @@
 //
 // Standard output gets one JSON object a line: {"listening": issuer} once it listens, then
 // {"method", "path"} for every request and {"shown": {...}} whenever one of its pages is on
-// screen. A page reports that (and where its links, buttons and fields are, so that a test can
-// click them as a user does) through a script added to every HTML page it serves; the pages are
+// screen or changes its size. A page reports that (and where its links, buttons and fields are,
+// so that a test can click them as a user does) through a script added to every HTML page it
+// serves; the pages are
 // otherwise the package's own. "/terms" is a page of the provider's own site, linked from the
 // sign-in page, with a link back to it.
 import Provider from 'oidc-provider';
@@ -16,7 +17,7 @@ const config = JSON.parse(process.argv[2]);
 const issuer = `http://${config.host}:${config.port}`;
 
 const REPORTER = `<script>
-addEventListener("load", () => requestAnimationFrame(() => setTimeout(() => {
+function tell() {
   const targets = [...document.querySelectorAll("a, button, input, summary")].map((e) => {
     const r = e.getBoundingClientRect();
     return {tag: e.tagName.toLowerCase(), name: e.name || "", text: e.textContent.trim(),
@@ -25,7 +26,10 @@ addEventListener("load", () => requestAnimationFrame(() => setTimeout(() => {
   fetch("/__shown", {method: "POST", headers: {"content-type": "application/json"},
                      body: JSON.stringify({path: location.pathname, title: document.title,
                                            innerHeight, targets})});
-})));
+}
+addEventListener("load", () => requestAnimationFrame(() => setTimeout(tell)));
+// Whatever the window puts above the page later moves its targets.
+addEventListener("resize", tell);
 </script>`;
 
 function escapeHtml(text) {

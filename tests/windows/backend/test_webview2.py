@@ -1420,7 +1420,7 @@ def key(virtual_key, *modifiers, kind=0, repeated=False):
             "repeated": repeated}
 
 
-F5, F12 = 0x74, 0x7B
+F4, F5, F12 = 0x73, 0x74, 0x7B
 
 
 class BrowserKeys(ClientTest):
@@ -1639,6 +1639,23 @@ class PopupRecovery(ClientTest):
         self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
         self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
         self.assertEqual(run.log.all("reload"), [])
+
+    def test_ctrl_w_and_ctrl_f4_close_a_pop_up_and_never_the_window(self):
+        count = {"count_windows": "QIRO ops"}
+        second = new_window(SIGN_IN, features=POPUP_FEATURES, name="second")
+        steps = [OPEN_SIGN_IN, count, dict(key(ord("W"), "control"), view="signin"),
+                 {"pause": 200}, count,
+                 second, dict(key(F4, "control"), view="second"), {"pause": 200}, count,
+                 # In the window the keys are the page's.
+                 key(ord("W"), "control"), key(F4, "control"), {"pause": 200}, count, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual([r["count"] for r in run.log.all("windows")], [2, 1, 1, 1])
+        self.assertEqual([(r["view"], r["virtual_key"], r["handled"])
+                          for r in run.log.all("accelerator_key_result")],
+                         [("signin", ord("W"), True), ("second", F4, True),
+                          ("main", ord("W"), False), ("main", F4, False)])
+        self.assertEqual(run.windows_left, [])
 
     def test_permission_requests_get_the_windows_verdicts(self):
         answered = []
