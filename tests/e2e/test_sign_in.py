@@ -10,10 +10,12 @@ authorization address): the provider's page opens in the client, not in the brow
 the provider's own site ("Terms of Service") and the way back from it stay in the client;
 "Cancel" brings the user back to the installation, signed out; signing in (name, password,
 consent) ends with the installation showing the user signed in, its session cookie in the
-client. Above the provider's page a bar takes room from it (the page is not the
+client; a sign-out link straight to the provider's end-session address ends the provider's
+session in the client too. Above the provider's page a bar takes room from it (the page is not the
 installation's); the installation's pages never have it."""
 
 import base64
+import html
 import http.server
 import json
 import os
@@ -71,11 +73,12 @@ class IdentityProvider:
     """oidc-provider on PROVIDER_HOST; `.shown(path_prefix)` waits for its page to be on screen
     and returns the page's report (title, innerHeight, and its targets' centres)."""
 
-    def __init__(self, folder, redirect_uri):
+    def __init__(self, folder, redirect_uri, post_logout_redirect_uri):
         self.port = free_port(PROVIDER_HOST)
         self.issuer = f"http://{PROVIDER_HOST}:{self.port}"
         self._config = {"host": PROVIDER_HOST, "port": self.port, "client_id": CLIENT_ID,
-                        "client_secret": CLIENT_SECRET, "redirect_uri": redirect_uri}
+                        "client_secret": CLIENT_SECRET, "redirect_uri": redirect_uri,
+                        "post_logout_redirect_uri": post_logout_redirect_uri}
         self._folder = folder
         self._lines = []
         self._changed = threading.Condition()
@@ -162,6 +165,7 @@ class Installation:
         self.port = free_port("127.0.0.1")
         self.url = f"http://127.0.0.1:{self.port}"
         self.redirect_uri = self.url + "/callback"
+        self.signed_out_uri = self.url + "/signed-out"
         self.issuer = None
         self._sessions = {}
         self._states = {}
@@ -217,6 +221,10 @@ class Installation:
             f'<button class=b onclick="window.open(\'{self.authorize_url("popup")}\', '
             '\'signin\', \'width=600,height=700\')">sign in in a pop-up</button>',
             f'<a class=b href="{self.authorize_url("link")}">sign in with a link</a>',
+            # Signing out at the provider too (OpenID Connect RP-Initiated Logout).
+            f'<a class=b href="{self.issuer}/session/end?' + html.escape(urllib.parse.urlencode({
+                "client_id": CLIENT_ID, "post_logout_redirect_uri": self.signed_out_uri}))
+            + '">sign out</a>',
         ]
         return ("<!doctype html><title>installation</title>" + BLOCK_STYLE
                 + f"<script>function tell() {{ fetch('/shown', {{method: 'POST', body: "
@@ -264,6 +272,11 @@ class Installation:
                     self.send(302, headers=[("Location", owner.authorize_url("redirect"))])
                 elif path == "/callback":
                     self.callback(params)
+                elif path == "/signed-out":
+                    owner._sessions.clear()
+                    owner.note({"signed_out": True})
+                    self.send(303, headers=[("Location", "/?outcome=signed-out"),
+                                            ("Set-Cookie", "rp_session=; Path=/; Max-Age=0")])
                 else:
                     self.send(404)
 
@@ -320,7 +333,8 @@ class SignIn(unittest.TestCase):
         """The whole round for `mode` (the installation's entry 0, 1 or 2)."""
         entry = {"redirect": 0, "popup": 1, "link": 2}[mode]
         with Display() as display, Installation() as installation, \
-                IdentityProvider(self.folder, installation.redirect_uri) as provider, \
+                IdentityProvider(self.folder, installation.redirect_uri,
+                                 installation.signed_out_uri) as provider, \
                 Server() as proxy:
             installation.issuer = provider.issuer
             # The provider's pages ask for web fonts from the internet: whatever is not on
@@ -391,11 +405,20 @@ class SignIn(unittest.TestCase):
                 # Signing in: name and password, then consent.
                 page, signing_window = start_sign_in()
                 seen = provider.mark()
-                click_target(signing_window, page, "login")
-                type_text(display, "ops-user")
-                press(display, "Tab")
-                type_text(display, "secret")
-                press(display, "Return")
+                # Keys right after a load are now and then lost under Xvfb: a form that was
+                # not sent is filled in again.
+                for _ in range(3):
+                    click_target(signing_window, page, "login")
+                    press(display, "ctrl+a")
+                    type_text(display, "ops-user")
+                    press(display, "Tab")
+                    type_text(display, "secret")
+                    press(display, "Return")
+                    try:
+                        provider.wait_for(("POST", page["path"]), seen, timeout=5)
+                        break
+                    except TimeoutError:
+                        pass
                 # (A late report of the sign-in page, after its size changed, is no consent.)
                 consent = provider.shown("/interaction/", seen, offers("Continue"))
                 seen = installation.mark()
@@ -406,6 +429,28 @@ class SignIn(unittest.TestCase):
                     client.wait_for_top_windows(lambda found: [w.id for w in found]
                                                 == [window.id])
                 installation.shown(seen, user="ops-user", innerHeight=full)
+
+                # Signing out ends the provider's session in the client too: the provider asks,
+                # then sends the user home, and the next sign-in asks for the password again.
+                seen = provider.mark()
+                click(display, window, 400, block_y(3))
+                # (Clicked once the bar is above it and the page has moved down.)
+                question = provider.shown("/session/end", seen, lambda page: offers(
+                    "Yes, sign me out")(page) and page["innerHeight"] < full)
+                seen = installation.mark()
+                click_target(window, question, "Yes, sign me out")
+                installation.wait(lambda e: "signed_out" in e, seen)
+                installation.shown(seen, user=None, innerHeight=full)
+                page, signing_window = start_sign_in()
+                self.assertTrue(offers("Sign-in")(page), page)
+                if mode == "popup":
+                    signing_window.close()
+                    client.wait_for_top_windows(lambda found: [w.id for w in found]
+                                                == [window.id])
+                else:
+                    seen = installation.mark()
+                    click_target(window, page, "[ Cancel ]")
+                    installation.shown(seen, user=None, innerHeight=full)
 
                 # Nothing left the machine but for the proxy to refuse it.
                 self.assertEqual({r.method for r in proxy.requests()} - {"CONNECT"}, set())

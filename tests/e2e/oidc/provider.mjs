@@ -2,7 +2,8 @@
 // development sign-in pages, on a loopback address, with one client (the installation's stand-in).
 //
 //   node provider.mjs CONFIG_JSON
-//   CONFIG_JSON: {"host", "port", "client_id", "client_secret", "redirect_uri"}
+//   CONFIG_JSON: {"host", "port", "client_id", "client_secret", "redirect_uri",
+//                 "post_logout_redirect_uri"}
 //
 // Standard output gets one JSON object a line: {"listening": issuer} once it listens, then
 // {"method", "path"} for every request and {"shown": {...}} whenever one of its pages is on
@@ -41,6 +42,7 @@ const provider = new Provider(issuer, {
     client_id: config.client_id,
     client_secret: config.client_secret,
     redirect_uris: [config.redirect_uri],
+    post_logout_redirect_uris: [config.post_logout_redirect_uri],
     grant_types: ['authorization_code'],
     response_types: ['code'],
     tos_uri: `${issuer}/terms`,
