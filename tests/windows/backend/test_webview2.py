@@ -21,6 +21,7 @@ import shutil
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 import fake_runtime as fr
 import wine_harness as wh
@@ -672,6 +673,41 @@ class Navigation(OpenerTest):
         expected = [opened for _, _, opened in cases if opened]
         # Each hand-over starts a program of its own; they run side by side and write in no
         # fixed order.
+        self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
+
+
+    def test_sign_in_and_sign_out_links_to_the_provider_and_its_own_links_stay(self):
+        back = urllib.parse.quote(INSTALLATION + "callback", safe="")
+        authorize = ("https://login.idp.example/authorize?response_type=code&client_id=ops&"
+                     "redirect_uri=" + back)
+        # (navigation, cancelled, what the opener gets)
+        cases = [
+            # The user's sign-in link from the installation, the provider's own links (its
+            # "Forgot password", a third site's privacy page), and the way home.
+            (navigation(authorize, user=True), False, None),
+            (navigation("https://login.idp.example/forgot", user=True), False, None),
+            (navigation("https://privacy.vendor.example/", user=True), True,
+             "xdg-open https://privacy.vendor.example/"),
+            (navigation(INSTALLATION + "callback?code=1", redirected=True), False, None),
+            # Signing out at the provider, which sends the user home.
+            (navigation("https://login.idp.example/session/end?client_id=ops&"
+                        "post_logout_redirect_uri=" + back, user=True), False, None),
+            (navigation(INSTALLATION + "callback", redirected=True), False, None),
+            # A SAML request from the installation's page; back again.
+            (navigation("https://sso.idp.example/saml2?SAMLRequest=fZJBT4", user=True), False,
+             None),
+            (navigation(INSTALLATION + "home", redirected=True), False, None),
+            # Look-alikes: the answer would go to another site.
+            (navigation("https://login.idp.example/authorize?response_type=code&client_id=ops&"
+                        "redirect_uri=https%3A%2F%2Fevil.example%2F", user=True), True,
+             "xdg-open https://login.idp.example/authorize?response_type=code&client_id=ops&"
+             "redirect_uri=https%3A%2F%2Fevil.example%2F"),
+        ]
+        run = self.run_client([step for step, _, _ in cases] + [CLOSE])
+        run.clean_exit(self)
+        self.assertEqual(outcomes(run),
+                         [(step["navigation_starting"], cancelled) for step, cancelled, _ in cases])
+        expected = [opened for _, _, opened in cases if opened]
         self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
 
 
