@@ -36,7 +36,7 @@ std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec,
     return std::unexpected(webview.error());
   GtkWidget* content = make_view_content(*webview);
   GtkWindow* window = create_gtk_window(spec, content);
-  attach_view_window(window, *webview, content, hooks);
+  attach_view_window(window, *webview, content, hooks, /*popup=*/false);
   load_external_url(*webview, spec);
   windows_.push_back({spec.label, window});
   g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);

@@ -23,6 +23,7 @@ import shutil
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 import fake_runtime as fr
 import wine_harness as wh
@@ -919,6 +920,41 @@ class Navigation(OpenerTest):
         expected = [opened for _, _, opened in cases if opened]
         # Each hand-over starts a program of its own; they run side by side and write in no
         # fixed order.
+        self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
+
+
+    def test_sign_in_and_sign_out_links_to_the_provider_and_its_own_links_stay(self):
+        back = urllib.parse.quote(INSTALLATION + "callback", safe="")
+        authorize = ("https://login.idp.example/authorize?response_type=code&client_id=ops&"
+                     "redirect_uri=" + back)
+        # (navigation, cancelled, what the opener gets)
+        cases = [
+            # The user's sign-in link from the installation, the provider's own links (its
+            # "Forgot password", a third site's privacy page), and the way home.
+            (navigation(authorize, user=True), False, None),
+            (navigation("https://login.idp.example/forgot", user=True), False, None),
+            (navigation("https://privacy.vendor.example/", user=True), True,
+             "xdg-open https://privacy.vendor.example/"),
+            (navigation(INSTALLATION + "callback?code=1", redirected=True), False, None),
+            # Signing out at the provider, which sends the user home.
+            (navigation("https://login.idp.example/session/end?client_id=ops&"
+                        "post_logout_redirect_uri=" + back, user=True), False, None),
+            (navigation(INSTALLATION + "callback", redirected=True), False, None),
+            # A SAML request from the installation's page; back again.
+            (navigation("https://sso.idp.example/saml2?SAMLRequest=fZJBT4", user=True), False,
+             None),
+            (navigation(INSTALLATION + "home", redirected=True), False, None),
+            # Look-alikes: the answer would go to another site.
+            (navigation("https://login.idp.example/authorize?response_type=code&client_id=ops&"
+                        "redirect_uri=https%3A%2F%2Fevil.example%2F", user=True), True,
+             "xdg-open https://login.idp.example/authorize?response_type=code&client_id=ops&"
+             "redirect_uri=https%3A%2F%2Fevil.example%2F"),
+        ]
+        run = self.run_client([step for step, _, _ in cases] + [CLOSE])
+        run.clean_exit(self)
+        self.assertEqual(outcomes(run),
+                         [(step["navigation_starting"], cancelled) for step, cancelled, _ in cases])
+        expected = [opened for _, _, opened in cases if opened]
         self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
 
 
@@ -1962,7 +1998,7 @@ def key(virtual_key, *modifiers, kind=0, repeated=False):
             "repeated": repeated}
 
 
-F5, F12 = 0x74, 0x7B
+F4, F5, F12 = 0x73, 0x74, 0x7B
 
 
 class BrowserKeys(ClientTest):
@@ -2254,6 +2290,23 @@ class PopupRecovery(ClientTest):
         self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
         self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
         self.assertEqual(run.log.all("reload"), [])
+
+    def test_ctrl_w_and_ctrl_f4_close_a_pop_up_and_never_the_window(self):
+        count = {"count_windows": "QIRO ops"}
+        second = new_window(SIGN_IN, features=POPUP_FEATURES, name="second")
+        steps = [OPEN_SIGN_IN, count, dict(key(ord("W"), "control"), view="signin"),
+                 {"pause": 200}, count,
+                 second, dict(key(F4, "control"), view="second"), {"pause": 200}, count,
+                 # In the window the keys are the page's.
+                 key(ord("W"), "control"), key(F4, "control"), {"pause": 200}, count, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual([r["count"] for r in run.log.all("windows")], [2, 1, 1, 1])
+        self.assertEqual([(r["view"], r["virtual_key"], r["handled"])
+                          for r in run.log.all("accelerator_key_result")],
+                         [("signin", ord("W"), True), ("second", F4, True),
+                          ("main", ord("W"), False), ("main", F4, False)])
+        self.assertEqual(run.windows_left, [])
 
     def test_permission_requests_get_the_windows_verdicts(self):
         answered = []
