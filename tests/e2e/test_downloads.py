@@ -75,8 +75,8 @@ class Downloads(unittest.TestCase):
         client.wait_for_top_windows(titled)
         return matching[0]
 
-    def save_dialog(self, client):
-        dialog = self.window_titled(client, SAVE_DIALOG)
+    def save_dialog(self, client, title=SAVE_DIALOG):
+        dialog = self.window_titled(client, title)
         focus(self.display, dialog)
         # The chooser reads its folder before its name field takes keys.
         time.sleep(0.5)
@@ -95,9 +95,9 @@ class Downloads(unittest.TestCase):
         time.sleep(0.3)
         return question
 
-    def download(self, client, window, index):
+    def download(self, client, window, index, title=SAVE_DIALOG):
         click(self.display, window, 300, block_y(index))
-        return self.save_dialog(client)
+        return self.save_dialog(client, title)
 
     def test_two_downloads_of_one_name_and_the_users_own_file_are_all_kept(self):
         release = threading.Event()
@@ -187,8 +187,9 @@ class Downloads(unittest.TestCase):
     def test_the_notice_shows_the_file_in_its_folder(self):
         """With a file manager on the session bus it opens the folder with the file selected;
         without one the folder goes to the system's program for folders (both stand-ins)."""
-        for language, access_key, file_manager in (("C.UTF-8", "alt+s", True),
-                                                   ("de_DE.UTF-8", "alt+o", False)):
+        for language, title, access_key, file_manager in (
+                ("C.UTF-8", SAVE_DIALOG, "alt+s", True),
+                ("de_DE.UTF-8", "Download speichern", "alt+o", False)):
             with self.subTest(language=language, file_manager=file_manager), \
                     Display() as self.display, Server() as server, StandInFileManager() as bus:
                 server.pages["/"] = Page(links(["/export/a"]))
@@ -200,11 +201,11 @@ class Downloads(unittest.TestCase):
                 with client:
                     window = client.wait_for_window()
                     server.wait_for_request(lambda r: r.path == "/")
-                    self.download(client, window, 0)
+                    self.download(client, window, 0, title)
                     press(self.display, "Return")
                     # The notice, once the save dialog has gone.
                     found = client.wait_for_top_windows(
-                        lambda ws: len(ws) == 2 and all(w.title() != SAVE_DIALOG for w in ws))
+                        lambda ws: len(ws) == 2 and all(w.title() != title for w in ws))
                     notice = next(w for w in found if w.id != window.id)
                     focus(self.display, notice)
                     time.sleep(0.3)
