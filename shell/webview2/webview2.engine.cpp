@@ -388,7 +388,7 @@ std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
 
 void WebView2Engine::resize(const RECT& bounds) {
   if (controller_)
-    controller_->put_Bounds(bounds);
+    controller_->put_Bounds(adapters_ ? adapters_->page_area(bounds) : bounds);
   if (adapters_)
     adapters_->resize(bounds);
 }

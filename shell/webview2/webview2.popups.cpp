@@ -59,7 +59,7 @@ class PopupWindows::Popup final : public win32::WindowContent {
 
   void resize(const RECT& bounds) override {
     if (controller)
-      controller->put_Bounds(bounds);
+      controller->put_Bounds(adapters ? adapters->page_area(bounds) : bounds);
     if (adapters)
       adapters->resize(bounds);
   }

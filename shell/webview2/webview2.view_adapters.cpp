@@ -43,7 +43,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!new_windows)
     return std::unexpected(new_windows.error());
   adapters->new_windows_ = std::move(*new_windows);
-  auto downloads = DownloadSaver::start(webview, place.window, hooks, queue, std::move(languages));
+  auto downloads = DownloadSaver::start(webview, place.window, hooks, queue, languages);
   if (!downloads)
     return std::unexpected(downloads.error());
   adapters->downloads_ = std::move(*downloads);
@@ -63,6 +63,11 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!dialogs)
     return std::unexpected(dialogs.error());
   adapters->dialogs_ = std::move(*dialogs);
+  auto scope_bar =
+      ScopeBarAdapter::start(place.controller, webview, place.window, std::move(languages), hooks);
+  if (!scope_bar)
+    return std::unexpected(scope_bar.error());
+  adapters->scope_bar_ = std::move(*scope_bar);
   auto zoom = ZoomKeeper::start(place.controller, webview, std::move(place.zoom_file), hooks);
   if (!zoom)
     return std::unexpected(zoom.error());
@@ -72,6 +77,11 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
 
 void ViewAdapters::resize(const RECT& client) {
   recovery_->resize(client);
+  scope_bar_->resize(client);
+}
+
+RECT ViewAdapters::page_area(const RECT& client) const {
+  return scope_bar_->page_area(client);
 }
 
 void ViewAdapters::close_requested(std::function<void()> close) {

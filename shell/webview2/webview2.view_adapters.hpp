@@ -28,6 +28,7 @@
 #include "webview2/webview2.new_windows.hpp"
 #include "webview2/webview2.page_requests.hpp"
 #include "webview2/webview2.recovery.hpp"
+#include "webview2/webview2.scope_bar.hpp"
 #include "webview2/webview2.script_dialogs.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 
@@ -55,6 +56,8 @@ class ViewAdapters {
   // The window's client area changed (physical pixels); the web view's own bounds stay the
   // caller's.
   void resize(const RECT& client);
+  // What of the client area the web view itself gets (the scope bar takes the top when shown).
+  RECT page_area(const RECT& client) const;
 
   // Shows the crashed page for `address`, in a web view made again after the runtime ended.
   void show_crashed_page(const std::string& page, const std::string& address);
@@ -77,6 +80,7 @@ class ViewAdapters {
   // The dialogs tell the close flow about the page's question, so they go first.
   std::unique_ptr<PageClosing> closing_;
   std::unique_ptr<ScriptDialogs> dialogs_;
+  std::unique_ptr<ScopeBarAdapter> scope_bar_;
   std::unique_ptr<ZoomKeeper> zoom_;
 };
 

@@ -958,6 +958,36 @@ class Navigation(OpenerTest):
         self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
 
 
+class ScopeBar(ClientTest):
+    """A page of another site in the window (a provider's sign-in page that a redirect brought)
+    gets the bar above it, and the web view gives up the bar's room; its button brings the
+    installation back, and the bar goes with the installation's page."""
+
+    def test_a_page_of_another_site_gets_the_bar_and_its_button_leads_back(self):
+        for env, label in (({}, "Back to QIRO ops"),
+                           ({"LC_ALL": "de_DE.UTF-8"}, "Zur\u00fcck zu QIRO ops")):
+            with self.subTest(label):
+                steps = [navigation("https://login.idp.example/sso", redirected=True),
+                         {"content_loading": 1}, {"child_windows": True},
+                         {"press_button": label}, {"pause": 500},
+                         {"content_loading": 2}, CLOSE]
+                run = self.machine.run(steps=steps, env=env)
+                run.clean_exit(self)
+                self.assertEqual([r["found"] for r in run.log.all("press_button")], [True])
+                # The button's navigation, as the user's own, goes to the installation.
+                self.assertEqual(navigations(run), [INSTALLATION, INSTALLATION])
+                bars = [r for r in run.log.during_step(2)
+                        if r["event"] == "child_window" and r["class"] == "qiro.shell.scope_bar"]
+                self.assertEqual([(r["visible"], r["top"], r["bottom"] - r["top"]) for r in bars],
+                                 [(True, 0, 28)])
+                # The web view below the bar on the provider's page, the whole client area again
+                # on the installation's.
+                during = [r for r in run.log.during_step(1) if r["event"] == "bounds"]
+                self.assertEqual([r["top"] for r in during], [28])
+                after = [r for r in run.log.during_step(5) if r["event"] == "bounds"]
+                self.assertEqual([rect(r) for r in after], [client_area(after[0])])
+
+
 class Drops(OpenerTest):
     """A file dropped on the window: the runtime navigates to its file: URL, which the policy
     refuses, so the window stays on the installation and nothing is opened."""
@@ -2268,7 +2298,9 @@ class PopupRecovery(ClientTest):
         # The last bounds are the pop-up's, after its resize.
         bounds = last(run.log.records, "bounds")
         self.assertLess(bounds["client_right"], 700)
-        self.assertEqual(rect(bounds), client_area(bounds))
+        # Below the bar that names the provider's site (28 pixels at 96 DPI).
+        left, top, right, bottom = client_area(bounds)
+        self.assertEqual(rect(bounds), (left, top + 28, right, bottom))
         self.assertEqual((seen[-1]["left"], seen[-1]["top"], seen[-1]["right"],
                           seen[-1]["bottom"]), (0, 0, bounds["client_right"], 3))
 

@@ -19,11 +19,11 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 10> kSteps = {
+constexpr std::array<std::string_view, 11> kSteps = {
     "process_failed",  "navigation_completed", "server_certificate_error",
     "content_loading", "permission_requested", "accelerator_key",
     "user_zoom",       "child_windows",        "pause",
-    "wait_for_file"};
+    "wait_for_file",   "press_button"};
 
 // Far above the ids of navigations that started in the double.
 UINT64 fresh_navigation_id() {
@@ -350,8 +350,11 @@ BOOL CALLBACK record_child(HWND child, LPARAM parent) {
   RECT rect{};
   GetWindowRect(child, &rect);
   MapWindowPoints(nullptr, reinterpret_cast<HWND>(parent), reinterpret_cast<POINT*>(&rect), 2);
+  wchar_t text[256] = {};
+  GetWindowTextW(child, text, 256);
   Record("child_window")
       .text("class", to_utf8(name))
+      .text("text", to_utf8(text))
       .flag("visible", IsWindowVisible(child) != FALSE)
       .number("left", rect.left)
       .number("top", rect.top)
@@ -363,6 +366,38 @@ BOOL CALLBACK record_child(HWND child, LPARAM parent) {
 
 void child_windows(WebView& view) {
   EnumChildWindows(view.parent(), record_child, reinterpret_cast<LPARAM>(view.parent()));
+}
+
+struct ButtonSearch {
+  std::wstring text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK find_button(HWND child, LPARAM search) {
+  auto* wanted = reinterpret_cast<ButtonSearch*>(search);
+  wchar_t name[32] = {};
+  wchar_t text[256] = {};
+  GetClassNameW(child, name, 32);
+  GetWindowTextW(child, text, 256);
+  if (lstrcmpiW(name, L"Button") == 0 && wanted->text == text && IsWindowVisible(child)) {
+    wanted->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The user presses a visible button of the client's in the web view's window (one of the
+// window's own controls, not the page's): a click as Windows delivers it, posted.
+void press_button(WebView& view, const text::JsonObject& step) {
+  ButtonSearch search{to_wide(string_field(step, "press_button").value_or(""))};
+  EnumChildWindows(view.parent(), find_button, reinterpret_cast<LPARAM>(&search));
+  if (search.found != nullptr) {
+    PostMessageW(search.found, BM_CLICK, 0, 0);
+  }
+  Record("press_button")
+      .text("text", string_field(step, "press_button").value_or(""))
+      .flag("found", search.found != nullptr)
+      .write();
 }
 
 // The client's timers run meanwhile; the next step comes after the pause.
@@ -441,6 +476,8 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     user_zoom(view, step);
   } else if (kind == "child_windows") {
     child_windows(view);
+  } else if (kind == "press_button") {
+    press_button(view, step);
   }
   return true;
 }
