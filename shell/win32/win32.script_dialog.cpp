@@ -10,8 +10,6 @@
 namespace shell::win32 {
 namespace {
 
-constexpr int kAcceptButton = 100;
-constexpr int kCancelButton = 101;
 constexpr int kTextField = 102;
 constexpr int kMessage = 103;
 
@@ -20,30 +18,12 @@ constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
 
+// The page's question whether to leave focuses Cancel, so Enter loses nothing; the others OK.
 ScriptDialogAnswer ask_in_task_dialog(HWND owner, ScriptDialogKind kind,
                                       const ScriptDialogTexts& texts) {
-  const auto title = to_wide(texts.title);
-  const auto message = to_wide(texts.message);
-  const auto accept = to_wide(texts.accept_label);
-  const auto cancel = to_wide(texts.cancel_label);
-  if (!title || !message || !accept || !cancel)
-    return {};
-  const bool two_buttons = !cancel->empty();
-  const TASKDIALOG_BUTTON buttons[] = {{kAcceptButton, accept->c_str()},
-                                       {kCancelButton, cancel->c_str()}};
-  TASKDIALOGCONFIG config{};
-  config.cbSize = sizeof(config);
-  config.hwndParent = owner;
-  config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-  config.pszWindowTitle = title->c_str();
-  config.pszContent = message->c_str();
-  config.cButtons = two_buttons ? 2 : 1;
-  config.pButtons = buttons;
-  config.nDefaultButton = kind == ScriptDialogKind::leave_page ? kCancelButton : kAcceptButton;
-  int pressed = 0;
-  if (!run_task_dialog(config, &pressed))
-    return {};
-  return {pressed == kAcceptButton, {}};
+  return {ask_yes_or_no(owner, texts.title, texts.message, texts.accept_label, texts.cancel_label,
+                        /*yes_focused=*/kind != ScriptDialogKind::leave_page),
+          {}};
 }
 
 // A dialog template in memory (DLGTEMPLATE and its DLGITEMTEMPLATEs), built WORD by WORD.
