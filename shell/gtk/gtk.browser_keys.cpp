@@ -2,8 +2,8 @@
 
 #include "core/keys/key_codes.hpp"
 #include "gtk.find_bar.hpp"
+#include "webkit.browser_keys.hpp"
 #include "webkit.recovery.hpp"
-#include "webkit.unhandled_keys.hpp"
 
 namespace shell::gtk {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/load_failures/cancelled_loads.hpp"
-#include "core/load_failures/gerror_kinds.hpp"
+#include "core/load_failures/from_webkit.hpp"
 #include "webkit.own_pages.hpp"
 
 namespace shell::gtk {

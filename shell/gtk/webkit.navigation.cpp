@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/navigation/from_webkit.hpp"
 #include "core/navigation/popup_geometry.hpp"
-#include "core/navigation/webkit_cause.hpp"
 #include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 #include "linux.url_handoff.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/site_permissions/webkit_permission_kinds.hpp"
+#include "core/site_permissions/from_webkit.hpp"
 #include "gtk.permission_dialog.hpp"
 #include "webkit.webview.hpp"
 

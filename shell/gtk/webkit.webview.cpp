@@ -11,7 +11,7 @@
 #include "webkit.local_origin.hpp"
 #include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
-#include "webkit.permission_bridge.hpp"
+#include "webkit.page_requests.hpp"
 #include "webkit.recovery.hpp"
 #include "webkit.site_permissions.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/crash_recovery/process_failure_kinds.hpp"
+#include "core/crash_recovery/from_webview2.hpp"
 #include "webview2/webview2.own_pages.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.wide_text.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/downloads/webview2_interruptions.hpp"
+#include "core/downloads/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.notice.hpp"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/load_failures/certificate_errors.hpp"
-#include "core/load_failures/web_error_kinds.hpp"
+#include "core/load_failures/from_webview2.hpp"
 #include "webview2/webview2.certificate_errors.hpp"
 #include "webview2/webview2.own_pages.hpp"
 #include "webview2/webview2.web_view_setup.hpp"

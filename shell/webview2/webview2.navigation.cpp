@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/navigation/reported_cause.hpp"
+#include "core/navigation/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.url_handoff.hpp"

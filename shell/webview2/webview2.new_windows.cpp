@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/navigation/reported_cause.hpp"
+#include "core/navigation/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.web_view_setup.hpp"

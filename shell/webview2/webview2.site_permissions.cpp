@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/site_permissions/webview2_permission_kinds.hpp"
+#include "core/site_permissions/from_webview2.hpp"
 #include "win32/win32.permission_dialog.hpp"
 #include "win32/windows.wide_text.hpp"
 

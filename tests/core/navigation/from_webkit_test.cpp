@@ -1,6 +1,6 @@
 // The causes read from WebKitGTK's reports of a navigation: its type, the redirect flag, the
 // user's gesture and the mouse button.
-#include "core/navigation/webkit_cause.hpp"
+#include "core/navigation/from_webkit.hpp"
 
 #include <gtest/gtest.h>
 

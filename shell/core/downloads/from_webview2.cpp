@@ -1,4 +1,4 @@
-#include "core/downloads/webview2_interruptions.hpp"
+#include "core/downloads/from_webview2.hpp"
 
 namespace shell {
 

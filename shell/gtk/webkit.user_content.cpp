@@ -1,4 +1,4 @@
-#include "webkit.user_scripts.hpp"
+#include "webkit.user_content.hpp"
 
 namespace shell::gtk {
 

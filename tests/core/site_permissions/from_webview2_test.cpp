@@ -1,5 +1,5 @@
 // WebView2's permission kinds as the policy's: the five it asks about, everything else `other`.
-#include "core/site_permissions/webview2_permission_kinds.hpp"
+#include "core/site_permissions/from_webview2.hpp"
 
 #include <gtest/gtest.h>
 

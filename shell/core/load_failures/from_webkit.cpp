@@ -1,4 +1,4 @@
-#include "core/load_failures/gerror_kinds.hpp"
+#include "core/load_failures/from_webkit.hpp"
 
 namespace shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/crash_recovery/process_failure_kinds.hpp"
+#include "core/crash_recovery/from_webview2.hpp"
 
 namespace shell {
 

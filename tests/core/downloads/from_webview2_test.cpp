@@ -1,5 +1,5 @@
 // WebView2's interrupt reasons as a download's outcome and the words for its notice.
-#include "core/downloads/webview2_interruptions.hpp"
+#include "core/downloads/from_webview2.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Which of WebView2's process failures take the page away.
-#include "core/crash_recovery/process_failure_kinds.hpp"
+#include "core/crash_recovery/from_webview2.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What an engine that reports only a redirect flag and the user's gesture (WebView2) gets from
 // the policy, through the causes read from those reports.
-#include "core/navigation/reported_cause.hpp"
+#include "core/navigation/from_webview2.hpp"
 
 #include <gtest/gtest.h>
 

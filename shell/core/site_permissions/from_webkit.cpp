@@ -1,4 +1,4 @@
-#include "core/site_permissions/webkit_permission_kinds.hpp"
+#include "core/site_permissions/from_webkit.hpp"
 
 namespace shell {
 

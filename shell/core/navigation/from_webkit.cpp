@@ -1,4 +1,4 @@
-#include "core/navigation/webkit_cause.hpp"
+#include "core/navigation/from_webkit.hpp"
 
 namespace shell {
 namespace {

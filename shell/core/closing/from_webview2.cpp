@@ -1,4 +1,4 @@
-#include "core/closing/webview2_script_dialog_kinds.hpp"
+#include "core/closing/from_webview2.hpp"
 
 namespace shell {
 

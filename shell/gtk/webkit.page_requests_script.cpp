@@ -1,4 +1,4 @@
-#include "webkit.permission_scripts.hpp"
+#include "webkit.page_requests_script.hpp"
 
 #include <string>
 

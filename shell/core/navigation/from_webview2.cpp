@@ -1,4 +1,4 @@
-#include "core/navigation/reported_cause.hpp"
+#include "core/navigation/from_webview2.hpp"
 
 namespace shell {
 

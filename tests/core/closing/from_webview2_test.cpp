@@ -1,5 +1,5 @@
 // WebView2's documented kinds of script dialog, and nothing for any other value.
-#include "core/closing/webview2_script_dialog_kinds.hpp"
+#include "core/closing/from_webview2.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/site_permissions/webview2_permission_kinds.hpp"
+#include "core/site_permissions/from_webview2.hpp"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 // WebView2's error statuses for a failed load as the kinds the failure page tells apart, with the
 // computer on and off the network, and the engine's code in the small print.
-#include "core/load_failures/web_error_kinds.hpp"
+#include "core/load_failures/from_webview2.hpp"
 
 #include <gtest/gtest.h>
 

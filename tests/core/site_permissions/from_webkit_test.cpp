@@ -1,6 +1,6 @@
 // WebKitGTK's permission requests as the policy's kinds: the five it asks about, camera and
 // microphone together, screen sharing and everything else `other`.
-#include "core/site_permissions/webkit_permission_kinds.hpp"
+#include "core/site_permissions/from_webkit.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "webkit.permission_bridge.hpp"
+#include "webkit.page_requests.hpp"
 
 #include <jsc/jsc.h>
 
@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "core/page_requests/request_json.hpp"
-#include "webkit.permission_scripts.hpp"
-#include "webkit.user_scripts.hpp"
+#include "webkit.page_requests_script.hpp"
+#include "webkit.user_content.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {

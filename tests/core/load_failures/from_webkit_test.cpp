@@ -1,6 +1,6 @@
 // The engine's errors for a failed load as the kinds the failure page tells apart, with the
 // computer on and off the network.
-#include "core/load_failures/gerror_kinds.hpp"
+#include "core/load_failures/from_webkit.hpp"
 
 #include <gtest/gtest.h>
 

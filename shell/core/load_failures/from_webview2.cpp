@@ -1,4 +1,4 @@
-#include "core/load_failures/web_error_kinds.hpp"
+#include "core/load_failures/from_webview2.hpp"
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
-#include "webkit.unhandled_keys.hpp"
+#include "webkit.browser_keys.hpp"
 
 #include <jsc/jsc.h>
 
 #include <string>
 
 #include "core/keys/key_codes.hpp"
-#include "webkit.user_scripts.hpp"
+#include "webkit.user_content.hpp"
 
 namespace shell::gtk {
 namespace {
