@@ -3,9 +3,6 @@
 #include <string>
 
 #include "core/navigation/from_webkit.hpp"
-#include "core/navigation/popup_geometry.hpp"
-#include "gtk.view_content.hpp"
-#include "gtk.window.hpp"
 #include "linux.url_handoff.hpp"
 #include "webkit.own_pages.hpp"
 #include "webkit.webview.hpp"
@@ -23,21 +20,6 @@ WebKitNavigationFacts facts_of(WebKitNavigationAction* action) {
 
 NavigationCause navigation_cause(WebKitNavigationAction* action) {
   return webkit_navigation_cause(facts_of(action));
-}
-
-NavigationCause new_window_cause(WebKitNavigationAction* action) {
-  return webkit_new_window_cause(facts_of(action));
-}
-
-// The verdicts that send the address out of the client.
-void hand_over_if_sent_out(WebKitWebView* view, const backend::WebViewHooks& hooks,
-                           NavigationVerdict verdict, const std::string& uri) {
-  if (verdict != NavigationVerdict::open_in_browser && verdict != NavigationVerdict::hand_to_system)
-    return;
-  if (!hooks.handoff_address)
-    return;
-  if (auto address = hooks.handoff_address(uri))
-    hand_over_uri(*address, GTK_WIDGET(view));
 }
 
 // The navigation policy's verdict on a navigation of the view itself. WebKitGTK does not say
@@ -73,7 +55,7 @@ gboolean on_navigation_action(WebKitWebView* view, WebKitPolicyDecision* decisio
 }
 
 // A link or form that targets a new window. Neither carries window features. When the verdict
-// is a pop-up, the engine asks for its view next (on_create), which the same request decides.
+// is a pop-up, the engine asks for its view next (webkit.popups), which the same request decides.
 gboolean on_new_window_action(WebKitWebView* view, WebKitPolicyDecision* decision,
                               const backend::WebViewHooks& hooks) {
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
@@ -126,106 +108,24 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
-// A pop-up between the engine's request for its view and the moment it is to be shown, when
-// the engine has set the window features the page gave.
-struct PendingPopup {
-  std::string uri;
-  NavigationCause cause;
-  // The size of the opener's window when the page asked: the engine reports it as the pop-up's
-  // size when the page gave none.
-  int opener_width = 0;
-  int opener_height = 0;
-  bool decided = false;
-};
-
-void free_pending_popup(gpointer data, GClosure* /*closure*/) {
-  delete static_cast<PendingPopup*>(data);
-}
-
-WindowFeatures reported_features(WebKitWebView* popup, const PendingPopup& pending) {
-  WebKitWindowProperties* properties = webkit_web_view_get_window_properties(popup);
-  GdkRectangle geometry{};
-  webkit_window_properties_get_geometry(properties, &geometry);
-  WindowFeatures features;
-  read_reported_geometry(features, {geometry.x, geometry.y, geometry.width, geometry.height},
-                         pending.opener_width, pending.opener_height);
-  features.menubar = webkit_window_properties_get_menubar_visible(properties);
-  features.toolbar = webkit_window_properties_get_toolbar_visible(properties);
-  features.locationbar = webkit_window_properties_get_locationbar_visible(properties);
-  features.statusbar = webkit_window_properties_get_statusbar_visible(properties);
-  features.scrollbars = webkit_window_properties_get_scrollbars_visible(properties);
-  features.resizable = webkit_window_properties_get_resizable(properties);
-  return features;
-}
-
-gboolean destroy_window_later(gpointer window) {
-  gtk_window_destroy(GTK_WINDOW(window));
-  return G_SOURCE_REMOVE;
-}
-
-// The engine set the features: the pop-up is judged with them, then shown or closed again. The
-// engine may say this more than once; the first time counts.
-void on_ready_to_show(WebKitWebView* popup, gpointer data) {
-  auto* pending = static_cast<PendingPopup*>(data);
-  GtkWindow* window = window_of_view(popup);
-  const backend::WebViewHooks* hooks = webview_hooks(popup);
-  if (pending->decided || window == nullptr || hooks == nullptr || !hooks->new_window ||
-      !hooks->navigation)
-    return;
-  pending->decided = true;
-  // Links carry no features: what the engine reports for them is its own placeholder.
-  const WindowFeatures features = pending->cause == NavigationCause::script
-                                      ? reported_features(popup, *pending)
-                                      : WindowFeatures{};
-  const PopupWindow spec = hooks->new_window(features);
-  const NavigationVerdict verdict = hooks->navigation(
-      {pending->uri, pending->cause, NavigationTarget::new_window, spec.popup_features});
-  if (verdict == NavigationVerdict::open_popup) {
-    present_popup_window(window, spec);
-    return;
-  }
-  hand_over_if_sent_out(popup, *hooks, verdict, pending->uri);
-  retire_webview(popup);
-  // Not while the engine is still telling the view about itself.
-  g_idle_add_full(G_PRIORITY_DEFAULT, destroy_window_later, g_object_ref(window), g_object_unref);
-}
-
-// The page asks for a new window (window.open, or a link or form whose new window the policy
-// let through). A script's window is judged here as if it asked for a pop-up, since the engine
-// tells its features only when the window is to be shown; anything that would not be a pop-up
-// even then never gets a view. The pop-up's view waits in a hidden window of the client that
-// belongs to the opener's window.
-GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpointer /*data*/) {
-  const backend::WebViewHooks* hooks = webview_hooks(opener);
-  GtkWindow* owner = window_of_view(opener);
-  if (hooks == nullptr || !hooks->navigation || owner == nullptr)
-    return nullptr;
-  const std::string uri = request_uri(action);
-  const NavigationCause cause = new_window_cause(action);
-  const NavigationVerdict verdict =
-      hooks->navigation({uri, cause, NavigationTarget::new_window,
-                         /*popup_features=*/cause == NavigationCause::script});
-  if (verdict != NavigationVerdict::open_popup) {
-    hand_over_if_sent_out(opener, *hooks, verdict, uri);
-    return nullptr;
-  }
-  // The pop-up is a window like the main one: loading line, find bar and browser keys, and
-  // closing (by its close box or by the page's window.close()) through the page.
-  WebKitWebView* popup = create_popup_webview(opener);
-  GtkWidget* content = make_view_content(popup);
-  attach_view_window(create_popup_window(owner, content), popup, content, *hooks);
-  auto* pending = new PendingPopup{uri, cause, gtk_widget_get_width(GTK_WIDGET(owner)),
-                                   gtk_widget_get_height(GTK_WIDGET(owner))};
-  g_signal_connect_data(popup, "ready-to-show", G_CALLBACK(on_ready_to_show), pending,
-                        free_pending_popup, GConnectFlags{});
-  return GTK_WIDGET(popup);
-}
-
 }  // namespace
+
+NavigationCause new_window_cause(WebKitNavigationAction* action) {
+  return webkit_new_window_cause(facts_of(action));
+}
+
+void hand_over_if_sent_out(WebKitWebView* view, const backend::WebViewHooks& hooks,
+                           NavigationVerdict verdict, const std::string& uri) {
+  if (verdict != NavigationVerdict::open_in_browser && verdict != NavigationVerdict::hand_to_system)
+    return;
+  if (!hooks.handoff_address)
+    return;
+  if (auto address = hooks.handoff_address(uri))
+    hand_over_uri(*address, GTK_WIDGET(view));
+}
 
 void attach_navigation(WebKitWebView* view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
-  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
 }
 
 }  // namespace shell::gtk

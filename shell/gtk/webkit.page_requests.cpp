@@ -137,8 +137,8 @@ gboolean on_request(WebKitUserContentManager* /*manager*/, JSCValue* envelope,
 
 }  // namespace
 
-void attach_permission_bridge(WebKitWebView* view,
-                              std::function<Refusal(const backend::PageRequest&)> hook) {
+void attach_page_requests(WebKitWebView* view,
+                          std::function<Refusal(const backend::PageRequest&)> hook) {
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
   const std::string world{permission_world};
   const std::string handler{permission_handler};

@@ -15,7 +15,7 @@ namespace shell::gtk {
 // Adds the request function and the relay to the view's user content and starts answering
 // with `hook`. Call before the view loads anything. The bridge ends with the view's user content
 // manager.
-void attach_permission_bridge(WebKitWebView* view,
-                              std::function<Refusal(const backend::PageRequest&)> hook);
+void attach_page_requests(WebKitWebView* view,
+                          std::function<Refusal(const backend::PageRequest&)> hook);
 
 }  // namespace shell::gtk

@@ -12,6 +12,7 @@
 #include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
 #include "webkit.page_requests.hpp"
+#include "webkit.popups.hpp"
 #include "webkit.recovery.hpp"
 #include "webkit.site_permissions.hpp"
 
@@ -95,10 +96,11 @@ void attach_hooks(WebKitWebView* view, const WebviewEnvironment* environment,
   attach_recovery(view, hooks, languages);
   attach_site_permissions(view, hooks, languages);
   serve_local_origin(view, hooks.local_request);
-  attach_permission_bridge(view, hooks.page_request);
+  attach_page_requests(view, hooks.page_request);
   g_object_set_data_full(G_OBJECT(view), hooks_key, new backend::WebViewHooks(std::move(hooks)),
                          [](gpointer p) { delete static_cast<backend::WebViewHooks*>(p); });
   attach_navigation(view);
+  attach_popups(view);
   attach_context_menu(view);
 }
 
