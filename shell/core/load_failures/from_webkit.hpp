@@ -21,6 +21,29 @@
 
 namespace shell {
 
+// The domains and codes read here, by their names in GLib and WebKitGTK. The backend ties each
+// number to the engine's own enumeration at compile time and each domain to its quark's name.
+namespace gerror {
+inline constexpr std::string_view webkit_network_domain = "WebKitNetworkError";
+inline constexpr std::string_view webkit_policy_domain = "WebKitPolicyError";
+inline constexpr std::string_view webkit_media_domain = "WebKitMediaError";
+inline constexpr std::string_view io_domain = "g-io-error-quark";
+inline constexpr std::string_view resolver_domain = "g-resolver-error-quark";
+inline constexpr std::string_view tls_domain = "g-tls-error-quark";
+
+inline constexpr int webkit_network_cancelled = 302;
+inline constexpr int webkit_policy_load_interrupted = 102;
+inline constexpr int webkit_media_will_handle_load = 204;
+inline constexpr int io_cancelled = 19;
+inline constexpr int io_timed_out = 24;
+inline constexpr int io_host_unreachable = 37;
+inline constexpr int io_network_unreachable = 38;
+inline constexpr int io_connection_refused = 39;
+inline constexpr int resolver_not_found = 0;
+inline constexpr int resolver_temporary_failure = 1;
+inline constexpr int tls_bad_certificate = 2;
+}  // namespace gerror
+
 // The kind of a failure with `domain` and `code`. `network_available` is what the system's
 // network monitor says at that moment: without a network, a name that cannot be looked up, an
 // unreachable network or host and a silent server all mean that the computer is offline. A

@@ -3,11 +3,11 @@
 namespace shell {
 namespace {
 
-constexpr int kLinkClicked = 0;
-constexpr int kFormSubmitted = 1;
-constexpr int kBackForward = 2;
-constexpr int kReload = 3;
-constexpr int kFormResubmitted = 4;
+constexpr int kLinkClicked = webkit_navigation_type::link_clicked;
+constexpr int kFormSubmitted = webkit_navigation_type::form_submitted;
+constexpr int kBackForward = webkit_navigation_type::back_forward;
+constexpr int kReload = webkit_navigation_type::reload;
+constexpr int kFormResubmitted = webkit_navigation_type::form_resubmitted;
 
 bool user_acted(const WebKitNavigationFacts& action) {
   return action.user_gesture || action.mouse_button != 0;

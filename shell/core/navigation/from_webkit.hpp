@@ -9,11 +9,21 @@
 
 namespace shell {
 
+// The values of WebKitNavigationType read here; the backend ties each to the engine's enum.
+namespace webkit_navigation_type {
+inline constexpr int link_clicked = 0;
+inline constexpr int form_submitted = 1;
+inline constexpr int back_forward = 2;
+inline constexpr int reload = 3;
+inline constexpr int form_resubmitted = 4;
+inline constexpr int other = 5;
+}  // namespace webkit_navigation_type
+
 // A WebKitNavigationAction, as far as the policy reads it.
 struct WebKitNavigationFacts {
-  int type = 5;               // webkit_navigation_action_get_navigation_type
-  bool redirect = false;      // webkit_navigation_action_is_redirect
-  bool user_gesture = false;  // webkit_navigation_action_is_user_gesture
+  int type = webkit_navigation_type::other;  // webkit_navigation_action_get_navigation_type
+  bool redirect = false;                     // webkit_navigation_action_is_redirect
+  bool user_gesture = false;                 // webkit_navigation_action_is_user_gesture
   unsigned mouse_button = 0;  // webkit_navigation_action_get_mouse_button; 0 for none
 };
 
