@@ -2,7 +2,7 @@
 // them: they judge for the window's installation, speak the user's language, keep the web
 // view's memory where the adapter gives it and the permission answers for every copy of the
 // hooks.
-#include "api/webview_hooks.hpp"
+#include "api/hook_wiring.hpp"
 
 #include <gtest/gtest.h>
 

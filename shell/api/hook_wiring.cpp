@@ -1,4 +1,4 @@
-#include "api/webview_hooks.hpp"
+#include "api/hook_wiring.hpp"
 
 #include <string>
 

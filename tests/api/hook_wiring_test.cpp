@@ -1,7 +1,7 @@
 // The web view's hooks as shell/api builds them: each is there for the backends, and each
 // judges for the window it was built for (its installation address, its title) and the
 // backend's local origin.
-#include "api/webview_hooks.hpp"
+#include "api/hook_wiring.hpp"
 
 #include <gtest/gtest.h>
 
