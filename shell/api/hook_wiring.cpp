@@ -12,39 +12,39 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
                                          std::string_view local_origin) {
   backend::WebViewHooks hooks;
   // Every answer carries the origin of the address the web view starts on.
-  hooks.local_request = [table = &context.local_content,
-                         origin = window_origin(spec.external_url)](std::string_view url) {
-    return answer_local_request(*table, url, origin);
-  };
+  hooks.page_requests.local_request =
+      [table = &context.local_content, origin = window_origin(spec.external_url)](
+          std::string_view url) { return answer_local_request(*table, url, origin); };
   // A window has one web view, which goes by the window's label.
-  hooks.page_request = [grant = &context.permissions.grant, label = spec.label,
-                        local = std::string(local_origin)](const backend::PageRequest& request) {
-    if (const auto* fault = std::get_if<MessageFault>(&request.name))
-      return refuse_message(*fault);
-    const RequestCaller caller{classify_request_origin(local, request.web_view_url, request.frame),
-                               label, label};
-    return judge_request(*grant, std::get<std::string>(request.name), caller);
-  };
+  hooks.page_requests.page_request =
+      [grant = &context.permissions.grant, label = spec.label,
+       local = std::string(local_origin)](const backend::PageRequest& request) {
+        if (const auto* fault = std::get_if<MessageFault>(&request.name))
+          return refuse_message(*fault);
+        const RequestCaller caller{
+            classify_request_origin(local, request.web_view_url, request.frame), label, label};
+        return judge_request(*grant, std::get<std::string>(request.name), caller);
+      };
   // The window shows the installation at the address it starts on.
-  hooks.navigation = [installation = spec.external_url,
-                      local = std::string(local_origin)](const NavigationRequest& request) {
+  hooks.navigation.decide = [installation = spec.external_url,
+                             local = std::string(local_origin)](const NavigationRequest& request) {
     return decide_navigation(installation, local, request);
   };
-  hooks.handoff_address = [](std::string_view url) { return handoff_address(url); };
-  hooks.scope_bar = [installation = spec.external_url, local = std::string(local_origin),
-                     title = spec.title](std::string_view document,
-                                         std::span<const std::string> languages) {
+  hooks.navigation.handoff_address = [](std::string_view url) { return handoff_address(url); };
+  hooks.navigation.scope_bar = [installation = spec.external_url, local = std::string(local_origin),
+                                title = spec.title](std::string_view document,
+                                                    std::span<const std::string> languages) {
     return scope_bar(installation, local, document, title, choose_ui_language(languages));
   };
   // A pop-up carries the title of the window it belongs to.
-  hooks.new_window = [title = spec.title](const WindowFeatures& features) {
+  hooks.navigation.new_window = [title = spec.title](const WindowFeatures& features) {
     return PopupWindow{asks_for_popup(features), title, popup_inner_size(features)};
   };
   hooks.context_menu = [](std::span<const MenuEntry> entries) {
     return shown_menu_entries(entries);
   };
-  hooks.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
-  hooks.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
+  hooks.downloads.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
+  hooks.downloads.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
   add_recovery_hooks(hooks, spec);
   return hooks;
 }

@@ -10,18 +10,18 @@
 namespace shell {
 
 void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
-  hooks.content_process_ended = [](CrashReloadPolicy& policy, SteadyTime now,
-                                   std::string_view address,
-                                   std::span<const std::string> languages) {
+  hooks.failures.content_process_ended = [](CrashReloadPolicy& policy, SteadyTime now,
+                                            std::string_view address,
+                                            std::span<const std::string> languages) {
     backend::CrashStep step{policy.content_process_ended(now), {}};
     if (step.response == CrashResponse::show_crashed_page)
       step.page = crash_page(address, choose_ui_language(languages));
     return step;
   };
-  hooks.user_reloaded = [](CrashReloadPolicy& policy) { policy.user_reloaded(); };
+  hooks.failures.user_reloaded = [](CrashReloadPolicy& policy) { policy.user_reloaded(); };
 
-  hooks.load_failed = [](RetrySchedule& schedule, const LoadFailure& failure,
-                         std::span<const std::string> languages) {
+  hooks.failures.load_failed = [](RetrySchedule& schedule, const LoadFailure& failure,
+                                  std::span<const std::string> languages) {
     backend::FailureStep step;
     if (!shows_failure_page(failure.kind))
       return step;
@@ -30,26 +30,28 @@ void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
     step.page = failure_page(failure, step.next_try, choose_ui_language(languages));
     return step;
   };
-  hooks.load_succeeded = [](RetrySchedule& schedule) { schedule.load_succeeded(); };
-  hooks.network_changed = [](RetrySchedule& schedule, bool available) {
+  hooks.failures.load_succeeded = [](RetrySchedule& schedule) { schedule.load_succeeded(); };
+  hooks.failures.network_changed = [](RetrySchedule& schedule, bool available) {
     return schedule.network_reported(available);
   };
-  hooks.page_action = [](std::string_view address, bool showing_own_page) {
+  hooks.failures.page_action = [](std::string_view address, bool showing_own_page) {
     return decide_page_action(address, showing_own_page);
   };
 
-  hooks.browser_key = [](const KeyPress& press) { return action_for_key(press); };
-  hooks.browser_button = [](const MouseButtonPress& press) {
+  hooks.keys.browser_key = [](const KeyPress& press) { return action_for_key(press); };
+  hooks.keys.browser_button = [](const MouseButtonPress& press) {
     return action_for_mouse_button(press);
   };
-  hooks.browser_wheel = [](const WheelTurn& turn) { return action_for_wheel(turn); };
-  hooks.zoom = [](BrowserAction action, double current) { return zoom_after(action, current); };
+  hooks.keys.browser_wheel = [](const WheelTurn& turn) { return action_for_wheel(turn); };
+  hooks.keys.zoom = [](BrowserAction action, double current) {
+    return zoom_after(action, current);
+  };
 
   // One memory of answers for every view that gets these hooks (a window and its pop-ups).
   auto answers = std::make_shared<PermissionAnswers>();
-  hooks.permission_request = [answers, installation = spec.external_url](
-                                 std::string_view origin, PermissionKind kind,
-                                 std::span<const std::string> languages) {
+  hooks.permissions.permission_request = [answers, installation = spec.external_url](
+                                             std::string_view origin, PermissionKind kind,
+                                             std::span<const std::string> languages) {
     backend::PermissionStep step{decide_permission(installation, origin, kind, *answers)};
     if (step.verdict != PermissionVerdict::ask_user)
       return step;
@@ -60,13 +62,13 @@ void add_recovery_hooks(backend::WebViewHooks& hooks, const WindowSpec& spec) {
     step.prompt = std::move(*prompt);
     return step;
   };
-  hooks.permission_answered = [answers](PermissionKind kind, PermissionAnswer answer) {
+  hooks.permissions.permission_answered = [answers](PermissionKind kind, PermissionAnswer answer) {
     answers->remember(kind, answer);
   };
-  hooks.desktop_notification = [answers,
-                                installation = spec.external_url](std::string_view origin) {
-    return shows_desktop_notification(installation, origin, *answers);
-  };
+  hooks.permissions.desktop_notification =
+      [answers, installation = spec.external_url](std::string_view origin) {
+        return shows_desktop_notification(installation, origin, *answers);
+      };
 }
 
 }  // namespace shell

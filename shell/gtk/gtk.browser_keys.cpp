@@ -14,7 +14,7 @@ struct BrowserKeys {
   GtkWindow* window;
   WebKitWebView* view;
   GtkWidget* find_bar;
-  backend::WebViewHooks hooks;
+  backend::KeyHooks hooks;
 };
 
 Modifiers modifiers_of(GdkModifierType state) {
@@ -134,7 +134,7 @@ gboolean on_enable_debugging(GtkWindow* window, gboolean /*toggle*/, gpointer /*
 }  // namespace
 
 void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find_bar,
-                         const backend::WebViewHooks& hooks) {
+                         const backend::KeyHooks& hooks) {
   auto* keys = new BrowserKeys{window, view, find_bar, hooks};
   g_object_set_data_full(G_OBJECT(window), keys_key, keys,
                          [](gpointer data) { delete static_cast<BrowserKeys*>(data); });

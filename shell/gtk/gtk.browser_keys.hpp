@@ -15,6 +15,6 @@ namespace shell::gtk {
 // turns are looked up before the page sees them, and go on to it when they are nothing of
 // ours. `find_bar` is the view's find bar (gtk.find_bar.hpp).
 void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find_bar,
-                         const backend::WebViewHooks& hooks);
+                         const backend::KeyHooks& hooks);
 
 }  // namespace shell::gtk

@@ -20,11 +20,11 @@ constexpr char kBackKey[] = "qiro-scope-bar-back";
 
 void show_for_document(WebKitWebView* view, GtkWidget* bar) {
   const ViewRecovery* recovery = view_recovery(view);
-  if (recovery == nullptr || !recovery->hooks.scope_bar) {
+  if (recovery == nullptr || !recovery->hooks.navigation.scope_bar) {
     gtk_widget_set_visible(bar, FALSE);
     return;
   }
-  const auto shown = recovery->hooks.scope_bar(view_uri(view), recovery->languages);
+  const auto shown = recovery->hooks.navigation.scope_bar(view_uri(view), recovery->languages);
   if (!shown) {
     gtk_widget_set_visible(bar, FALSE);
     return;

@@ -27,7 +27,7 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reas
   auto* recovery = static_cast<ViewRecovery*>(data);
   recovery->installation_page_shown = false;
   const std::string address = view_uri(view);
-  const backend::CrashStep step = recovery->hooks.content_process_ended(
+  const backend::CrashStep step = recovery->hooks.failures.content_process_ended(
       recovery->crashes, std::chrono::steady_clock::now(), address, recovery->languages);
   if (step.response == CrashResponse::reload_now) {
     // A new content process loads the page again; the session's cookies, storage and cache

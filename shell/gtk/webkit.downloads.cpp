@@ -234,14 +234,15 @@ void on_download_started(WebKitNetworkSession* /*session*/, WebKitDownload* down
   WebKitWebView* view = webkit_download_get_web_view(download);
   const backend::WebViewHooks* hooks = webview_hooks(view);
   GtkWindow* window = window_of_view(view);
-  if (hooks == nullptr || !hooks->download_offer || !hooks->download_ended || window == nullptr) {
+  if (hooks == nullptr || !hooks->downloads.download_offer || !hooks->downloads.download_ended ||
+      window == nullptr) {
     // Nobody to ask where it goes: it goes nowhere.
     webkit_download_cancel(download);
     return;
   }
   auto* job = new DownloadJob;
-  job->offer = hooks->download_offer;
-  job->ended = hooks->download_ended;
+  job->offer = hooks->downloads.download_offer;
+  job->ended = hooks->downloads.download_ended;
   job->download = download;
   job->parent = window;
   g_object_add_weak_pointer(G_OBJECT(job->parent), reinterpret_cast<gpointer*>(&job->parent));

@@ -25,7 +25,7 @@ gboolean on_retry_timer(gpointer data) {
 
 void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
   const backend::FailureStep step =
-      recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
+      recovery.hooks.failures.load_failed(recovery.retries, failure, recovery.languages);
   if (!step.show_page)
     return;
   stop_timer(recovery);
@@ -88,7 +88,7 @@ void on_network_changed(GNetworkMonitor* /*monitor*/, gboolean available, gpoint
   auto* recovery = static_cast<ViewRecovery*>(data);
   if (recovery->shown != OwnPage::failure && recovery->loading != OwnPage::failure)
     return;
-  if (recovery->hooks.network_changed(recovery->retries, available != FALSE))
+  if (recovery->hooks.failures.network_changed(recovery->retries, available != FALSE))
     try_failed_address_again(*recovery);
 }
 
@@ -113,7 +113,7 @@ void try_failed_address_again(ViewRecovery& recovery) {
 void forget_failure(ViewRecovery& recovery) {
   stop_timer(recovery);
   if (!recovery.failed_address.empty())
-    recovery.hooks.load_succeeded(recovery.retries);
+    recovery.hooks.failures.load_succeeded(recovery.retries);
   recovery.failed_address.clear();
 }
 

@@ -21,7 +21,7 @@ NavigationCause new_window_cause(WebKitNavigationAction* action);
 
 // Hands `uri` over to the system when `verdict` sends it out of the client; any other verdict
 // does nothing here.
-void hand_over_if_sent_out(WebKitWebView* view, const backend::WebViewHooks& hooks,
+void hand_over_if_sent_out(WebKitWebView* view, const backend::NavigationHooks& hooks,
                            NavigationVerdict verdict, const std::string& uri);
 
 }  // namespace shell::gtk

@@ -58,7 +58,7 @@ bool settle_own_page_button(WebKitWebView* view, WebKitPolicyDecision* decision,
   if (recovery == nullptr)
     return false;
   const PageActionVerdict verdict =
-      recovery->hooks.page_action(uri, recovery->shown != OwnPage::none);
+      recovery->hooks.failures.page_action(uri, recovery->shown != OwnPage::none);
   if (verdict.kind == PageActionVerdict::Kind::not_an_action)
     return false;
   webkit_policy_decision_ignore(decision);

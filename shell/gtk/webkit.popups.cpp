@@ -54,22 +54,22 @@ void on_ready_to_show(WebKitWebView* popup, gpointer data) {
   auto* pending = static_cast<PendingPopup*>(data);
   GtkWindow* window = window_of_view(popup);
   const backend::WebViewHooks* hooks = webview_hooks(popup);
-  if (pending->decided || window == nullptr || hooks == nullptr || !hooks->new_window ||
-      !hooks->navigation)
+  if (pending->decided || window == nullptr || hooks == nullptr || !hooks->navigation.new_window ||
+      !hooks->navigation.decide)
     return;
   pending->decided = true;
   // Links carry no features: what the engine reports for them is its own placeholder.
   const WindowFeatures features = pending->cause == NavigationCause::script
                                       ? reported_features(popup, *pending)
                                       : WindowFeatures{};
-  const PopupWindow spec = hooks->new_window(features);
-  const NavigationVerdict verdict = hooks->navigation(
+  const PopupWindow spec = hooks->navigation.new_window(features);
+  const NavigationVerdict verdict = hooks->navigation.decide(
       {pending->uri, pending->cause, NavigationTarget::new_window, spec.popup_features});
   if (verdict == NavigationVerdict::open_popup) {
     present_popup_window(window, spec);
     return;
   }
-  hand_over_if_sent_out(popup, *hooks, verdict, pending->uri);
+  hand_over_if_sent_out(popup, hooks->navigation, verdict, pending->uri);
   retire_webview(popup);
   // Not while the engine is still telling the view about itself.
   g_idle_add_full(G_PRIORITY_DEFAULT, destroy_window_later, g_object_ref(window), g_object_unref);
@@ -83,15 +83,15 @@ void on_ready_to_show(WebKitWebView* popup, gpointer data) {
 GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpointer /*data*/) {
   const backend::WebViewHooks* hooks = webview_hooks(opener);
   GtkWindow* owner = window_of_view(opener);
-  if (hooks == nullptr || !hooks->navigation || owner == nullptr)
+  if (hooks == nullptr || !hooks->navigation.decide || owner == nullptr)
     return nullptr;
   const std::string uri = request_uri(action);
   const NavigationCause cause = new_window_cause(action);
   const NavigationVerdict verdict =
-      hooks->navigation({uri, cause, NavigationTarget::new_window,
-                         /*popup_features=*/cause == NavigationCause::script});
+      hooks->navigation.decide({uri, cause, NavigationTarget::new_window,
+                                /*popup_features=*/cause == NavigationCause::script});
   if (verdict != NavigationVerdict::open_popup) {
-    hand_over_if_sent_out(opener, *hooks, verdict, uri);
+    hand_over_if_sent_out(opener, hooks->navigation, verdict, uri);
     return nullptr;
   }
   // The pop-up is a window like the main one: loading line, find bar and browser keys, and

@@ -40,7 +40,7 @@ void note_load_asked(WebKitWebView* view) {
 
 void reload_by_user(WebKitWebView* view, bool bypass_cache) {
   if (ViewRecovery* recovery = view_recovery(view)) {
-    recovery->hooks.user_reloaded(recovery->crashes);
+    recovery->hooks.failures.user_reloaded(recovery->crashes);
     if (recovery->shown == OwnPage::failure) {
       try_failed_address_again(*recovery);
       return;

@@ -15,7 +15,7 @@ struct Question;
 
 struct SitePermissions {
   WebKitWebView* view = nullptr;
-  backend::WebViewHooks hooks;
+  backend::PermissionHooks hooks;
   std::vector<std::string> languages;
   std::vector<Question*> open;  // questions waiting for the user
 };
@@ -104,7 +104,7 @@ void free_permissions(gpointer data) {
 
 }  // namespace
 
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
+void attach_site_permissions(WebKitWebView* view, const backend::PermissionHooks& hooks,
                              const std::vector<std::string>& languages) {
   auto* permissions = new SitePermissions{view, hooks, languages, {}};
   g_object_set_data_full(G_OBJECT(view), "qiro-site-permissions", permissions, free_permissions);

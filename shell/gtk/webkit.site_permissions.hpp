@@ -15,7 +15,7 @@ namespace shell::gtk {
 // Starts answering `view`'s permission requests and notifications with `hooks`, its questions in
 // the user's `languages` (those of the view's environment). Requests still open when the view
 // goes are denied.
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
+void attach_site_permissions(WebKitWebView* view, const backend::PermissionHooks& hooks,
                              const std::vector<std::string>& languages);
 
 }  // namespace shell::gtk

@@ -94,9 +94,9 @@ void attach_hooks(WebKitWebView* view, const WebviewEnvironment* environment,
   const std::vector<std::string>& languages =
       environment != nullptr ? environment->languages : no_languages;
   attach_recovery(view, hooks, languages);
-  attach_site_permissions(view, hooks, languages);
-  serve_local_origin(view, hooks.local_request);
-  attach_page_requests(view, hooks.page_request);
+  attach_site_permissions(view, hooks.permissions, languages);
+  serve_local_origin(view, hooks.page_requests.local_request);
+  attach_page_requests(view, hooks.page_requests.page_request);
   g_object_set_data_full(G_OBJECT(view), hooks_key, new backend::WebViewHooks(std::move(hooks)),
                          [](gpointer p) { delete static_cast<backend::WebViewHooks*>(p); });
   attach_navigation(view);

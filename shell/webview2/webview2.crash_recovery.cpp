@@ -15,13 +15,13 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
   if (args == nullptr || FAILED(args->get_ProcessFailedKind(&kind)))
     return S_OK;
   const ProcessEnd end = process_end_of_webview2_kind(kind);
-  if (end == ProcessEnd::none || !recovery.hooks.content_process_ended)
+  if (end == ProcessEnd::none || !recovery.hooks.failures.content_process_ended)
     return S_OK;
   // While an own page stands in for the page, the page is the address it stands in for.
   const bool own_page = recovery.shown != OwnPage::none;
   const std::string address =
       own_page ? recovery.own_page_address : view_source(recovery.webview.get());
-  const backend::CrashStep step = recovery.hooks.content_process_ended(
+  const backend::CrashStep step = recovery.hooks.failures.content_process_ended(
       recovery.crashes, std::chrono::steady_clock::now(), address, recovery.languages);
   if (end == ProcessEnd::engine) {
     if (engine_ended)

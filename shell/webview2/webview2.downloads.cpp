@@ -100,11 +100,11 @@ struct DownloadSaver::Download {
 };
 
 DownloadSaver::DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window,
-                             const backend::WebViewHooks& hooks, UiQueue& queue)
+                             const backend::DownloadHooks& hooks, UiQueue& queue)
     : webview_(std::move(webview)), window_(window), hooks_(hooks), queue_(queue) {}
 
 std::expected<std::unique_ptr<DownloadSaver>, Error> DownloadSaver::start(
-    ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks, UiQueue& queue) {
+    ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue) {
   auto newer = ComPtr<ICoreWebView2>::share(webview).query<ICoreWebView2_4>(IID_ICoreWebView2_4);
   if (!newer)
     return nullptr;

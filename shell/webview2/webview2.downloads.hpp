@@ -30,7 +30,7 @@ class DownloadSaver {
   // Nothing (and no error) when the runtime lacks ICoreWebView2_4. `hooks` and `queue` must
   // outlive the saver; `window` owns the dialogs.
   static std::expected<std::unique_ptr<DownloadSaver>, Error> start(
-      ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks, UiQueue& queue);
+      ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue);
   // Downloads still waiting for the dialog are cancelled; the others go on without a notice.
   ~DownloadSaver();
   DownloadSaver(const DownloadSaver&) = delete;
@@ -39,7 +39,7 @@ class DownloadSaver {
  private:
   struct Download;
 
-  DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window, const backend::WebViewHooks& hooks,
+  DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window, const backend::DownloadHooks& hooks,
                 UiQueue& queue);
   HRESULT on_starting(ICoreWebView2DownloadStartingEventArgs* args);
   void ask(const std::weak_ptr<Download>& download);
@@ -50,7 +50,7 @@ class DownloadSaver {
 
   ComPtr<ICoreWebView2_4> webview_;
   HWND window_;
-  const backend::WebViewHooks& hooks_;
+  const backend::DownloadHooks& hooks_;
   UiQueue& queue_;
   Subscription starting_;
   std::vector<std::shared_ptr<Download>> downloads_;

@@ -15,7 +15,7 @@ COREWEBVIEW2_PERMISSION_STATE state_of(bool allowed) {
 
 }  // namespace
 
-SitePermissions::SitePermissions(HWND window, const backend::WebViewHooks& hooks,
+SitePermissions::SitePermissions(HWND window, const backend::PermissionHooks& hooks,
                                  std::vector<std::string> languages)
     : window_(window), hooks_(hooks), languages_(std::move(languages)) {}
 

@@ -20,14 +20,14 @@ TEST(WebViewHooks, EveryHookIsThere) {
   const AppContext context;
   const auto hooks =
       make_webview_hooks(context, window("https://ops.example.org/", "QIRO ops"), "test://local");
-  EXPECT_TRUE(hooks.local_request);
-  EXPECT_TRUE(hooks.page_request);
-  EXPECT_TRUE(hooks.navigation);
-  EXPECT_TRUE(hooks.handoff_address);
-  EXPECT_TRUE(hooks.new_window);
+  EXPECT_TRUE(hooks.page_requests.local_request);
+  EXPECT_TRUE(hooks.page_requests.page_request);
+  EXPECT_TRUE(hooks.navigation.decide);
+  EXPECT_TRUE(hooks.navigation.handoff_address);
+  EXPECT_TRUE(hooks.navigation.new_window);
   EXPECT_TRUE(hooks.context_menu);
-  EXPECT_TRUE(hooks.download_offer);
-  EXPECT_TRUE(hooks.download_ended);
+  EXPECT_TRUE(hooks.downloads.download_offer);
+  EXPECT_TRUE(hooks.downloads.download_ended);
 }
 
 TEST(WebViewHooks, NavigationsAreJudgedForTheWindowsInstallationAndTheBackendsLocalOrigin) {
@@ -52,7 +52,7 @@ TEST(WebViewHooks, NavigationsAreJudgedForTheWindowsInstallationAndTheBackendsLo
         make_webview_hooks(context, window(c.installation, "QIRO ops"), c.local_origin);
     const NavigationRequest request{c.url, NavigationCause::link_click, NavigationTarget::top_frame,
                                     false};
-    EXPECT_EQ(to_string(hooks.navigation(request)), to_string(c.verdict))
+    EXPECT_EQ(to_string(hooks.navigation.decide(request)), to_string(c.verdict))
         << c.installation << " " << c.local_origin << " " << c.url;
   }
 }
@@ -62,11 +62,11 @@ TEST(WebViewHooks, APopupCarriesItsWindowsTitleAndThePagesFeatures) {
   const auto hooks =
       make_webview_hooks(context, window("https://ops.example.org/", "QIRO ops"), "test://local");
   WindowFeatures features;
-  const PopupWindow plain = hooks.new_window(features);
+  const PopupWindow plain = hooks.navigation.new_window(features);
   EXPECT_EQ(plain.title, "QIRO ops");
   EXPECT_FALSE(plain.popup_features);
   features.size = LogicalSize{483, 600};
-  const PopupWindow sized = hooks.new_window(features);
+  const PopupWindow sized = hooks.navigation.new_window(features);
   EXPECT_TRUE(sized.popup_features);
   EXPECT_EQ(sized.inner_size, (LogicalSize{483, 600}));
 }

@@ -31,21 +31,22 @@ TEST(RecoveryHooks, TheFourthCrashWithinTheSpanShowsTheCrashedPageInTheUsersLang
   CrashReloadPolicy policy;
   const SteadyTime start{};
   for (int i = 0; i < 3; ++i) {
-    const auto step =
-        hooks.content_process_ended(policy, start + i * 1s, "https://ops.example.org/x", kGerman);
+    const auto step = hooks.failures.content_process_ended(policy, start + i * 1s,
+                                                           "https://ops.example.org/x", kGerman);
     EXPECT_EQ(step.response, CrashResponse::reload_now) << i;
     EXPECT_EQ(step.page, "") << i;
   }
-  const auto crashed =
-      hooks.content_process_ended(policy, start + 4s, "https://ops.example.org/x", kGerman);
+  const auto crashed = hooks.failures.content_process_ended(policy, start + 4s,
+                                                            "https://ops.example.org/x", kGerman);
   EXPECT_EQ(crashed.response, CrashResponse::show_crashed_page);
   EXPECT_NE(crashed.page.find("Die Seite funktioniert nicht mehr"), std::string::npos);
   EXPECT_NE(crashed.page.find("https://ops.example.org/x"), std::string::npos);
   // The user's reload starts the count again, in the policy the adapter keeps.
-  hooks.user_reloaded(policy);
-  EXPECT_EQ(hooks.content_process_ended(policy, start + 5s, "https://ops.example.org/x", kGerman)
-                .response,
-            CrashResponse::reload_now);
+  hooks.failures.user_reloaded(policy);
+  EXPECT_EQ(
+      hooks.failures.content_process_ended(policy, start + 5s, "https://ops.example.org/x", kGerman)
+          .response,
+      CrashResponse::reload_now);
 }
 
 TEST(RecoveryHooks, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothing) {
@@ -53,7 +54,7 @@ TEST(RecoveryHooks, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothi
   RetrySchedule schedule;
   const LoadFailure refused{LoadFailureKind::connection_refused, "https://ops.example.org/",
                             "g-io-error-quark 39"};
-  const auto first = hooks.load_failed(schedule, refused, kEnglish);
+  const auto first = hooks.failures.load_failed(schedule, refused, kEnglish);
   EXPECT_TRUE(first.show_page);
   EXPECT_EQ(first.next_try, 2s);
   EXPECT_NE(first.page.find("Connection refused"), std::string::npos);
@@ -61,20 +62,20 @@ TEST(RecoveryHooks, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothi
   EXPECT_NE(first.page.find("g-io-error-quark 39"), std::string::npos);
 
   // Stopped on purpose: no page, and the schedule is where it was.
-  const auto cancelled = hooks.load_failed(
+  const auto cancelled = hooks.failures.load_failed(
       schedule, LoadFailure{LoadFailureKind::cancelled, "https://ops.example.org/"}, kEnglish);
   EXPECT_FALSE(cancelled.show_page);
   EXPECT_EQ(cancelled.page, "");
   EXPECT_EQ(schedule.failed_tries(), 1u);
 
-  const auto second = hooks.load_failed(schedule, refused, kGerman);
+  const auto second = hooks.failures.load_failed(schedule, refused, kGerman);
   EXPECT_EQ(second.next_try, 4s);
   EXPECT_NE(second.page.find("Verbindung abgelehnt"), std::string::npos);
   // The network's return tries at once, once; a load that worked starts the pauses again.
-  EXPECT_TRUE(hooks.network_changed(schedule, true));
-  EXPECT_FALSE(hooks.network_changed(schedule, true));
-  hooks.load_succeeded(schedule);
-  EXPECT_EQ(hooks.load_failed(schedule, refused, kEnglish).next_try, 2s);
+  EXPECT_TRUE(hooks.failures.network_changed(schedule, true));
+  EXPECT_FALSE(hooks.failures.network_changed(schedule, true));
+  hooks.failures.load_succeeded(schedule);
+  EXPECT_EQ(hooks.failures.load_failed(schedule, refused, kEnglish).next_try, 2s);
 }
 
 TEST(RecoveryHooks, PermissionsAreAskedForTheInstallationOnlyAndAnswersHoldForEveryCopy) {
@@ -96,54 +97,58 @@ TEST(RecoveryHooks, PermissionsAreAskedForTheInstallationOnlyAndAnswersHoldForEv
       {"", PermissionKind::notifications, deny},
   };
   for (const auto& c : cases) {
-    const auto step = hooks.permission_request(c.origin, c.kind, kEnglish);
+    const auto step = hooks.permissions.permission_request(c.origin, c.kind, kEnglish);
     EXPECT_EQ(to_string(step.verdict), to_string(c.verdict)) << c.origin;
     EXPECT_EQ(step.prompt.has_value(), c.verdict == ask_user) << c.origin;
   }
-  const auto asked =
-      hooks.permission_request("https://ops.example.org:8443", PermissionKind::camera, kGerman);
+  const auto asked = hooks.permissions.permission_request("https://ops.example.org:8443",
+                                                          PermissionKind::camera, kGerman);
   ASSERT_TRUE(asked.prompt);
   EXPECT_NE(asked.prompt->message.find("ops.example.org:8443"), std::string::npos);
   EXPECT_EQ(asked.prompt->allow_label, "Erlauben");
 
-  EXPECT_FALSE(hooks.desktop_notification("https://ops.example.org:8443"));
-  copy.permission_answered(PermissionKind::notifications, PermissionAnswer::allowed);
-  copy.permission_answered(PermissionKind::camera, PermissionAnswer::denied);
-  EXPECT_EQ(hooks
+  EXPECT_FALSE(hooks.permissions.desktop_notification("https://ops.example.org:8443"));
+  copy.permissions.permission_answered(PermissionKind::notifications, PermissionAnswer::allowed);
+  copy.permissions.permission_answered(PermissionKind::camera, PermissionAnswer::denied);
+  EXPECT_EQ(hooks.permissions
                 .permission_request("https://ops.example.org:8443", PermissionKind::notifications,
                                     kEnglish)
                 .verdict,
             allow);
   EXPECT_EQ(
-      hooks.permission_request("https://ops.example.org:8443", PermissionKind::camera, kEnglish)
+      hooks.permissions
+          .permission_request("https://ops.example.org:8443", PermissionKind::camera, kEnglish)
           .verdict,
       deny);
-  EXPECT_TRUE(hooks.desktop_notification("https://ops.example.org:8443/app/"));
-  EXPECT_FALSE(hooks.desktop_notification("https://evil.example"));
+  EXPECT_TRUE(hooks.permissions.desktop_notification("https://ops.example.org:8443/app/"));
+  EXPECT_FALSE(hooks.permissions.desktop_notification("https://evil.example"));
   // Another window's hooks have answers of their own.
   EXPECT_FALSE(hooks_for("https://ops.example.org:8443/app/")
-                   .desktop_notification("https://ops.example.org:8443"));
+                   .permissions.desktop_notification("https://ops.example.org:8443"));
 }
 
 TEST(RecoveryHooks, KeysAndZoomFollowTheKeyTable) {
   const auto hooks = hooks_for("https://ops.example.org/");
-  EXPECT_EQ(hooks.browser_key(KeyPress{Key::r, Modifiers{.control = true}}), BrowserAction::reload);
-  EXPECT_EQ(hooks.browser_key(KeyPress{Key::r, Modifiers{.control = true}, true}),
+  EXPECT_EQ(hooks.keys.browser_key(KeyPress{Key::r, Modifiers{.control = true}}),
+            BrowserAction::reload);
+  EXPECT_EQ(hooks.keys.browser_key(KeyPress{Key::r, Modifiers{.control = true}, true}),
             BrowserAction::none);
-  EXPECT_EQ(hooks.browser_button(MouseButtonPress{MouseButton::back, {}, false}),
+  EXPECT_EQ(hooks.keys.browser_button(MouseButtonPress{MouseButton::back, {}, false}),
             BrowserAction::back);
-  EXPECT_EQ(hooks.browser_wheel(WheelTurn{WheelDirection::down, Modifiers{.control = true}}),
+  EXPECT_EQ(hooks.keys.browser_wheel(WheelTurn{WheelDirection::down, Modifiers{.control = true}}),
             BrowserAction::zoom_out);
-  EXPECT_DOUBLE_EQ(hooks.zoom(BrowserAction::zoom_in, 1.0), 1.1);
-  EXPECT_DOUBLE_EQ(hooks.zoom(BrowserAction::zoom_reset, 2.5), 1.0);
+  EXPECT_DOUBLE_EQ(hooks.keys.zoom(BrowserAction::zoom_in, 1.0), 1.1);
+  EXPECT_DOUBLE_EQ(hooks.keys.zoom(BrowserAction::zoom_reset, 2.5), 1.0);
 }
 
 TEST(RecoveryHooks, OnlyTheOwnPagesPerformTheirButtons) {
   const auto hooks = hooks_for("https://ops.example.org/");
   using Kind = PageActionVerdict::Kind;
-  EXPECT_EQ(hooks.page_action("https://qiro-ops.invalid/try-again", true).kind, Kind::perform);
-  EXPECT_EQ(hooks.page_action("https://qiro-ops.invalid/try-again", false).kind, Kind::cancel);
-  EXPECT_EQ(hooks.page_action("https://ops.example.org/", true).kind, Kind::not_an_action);
+  EXPECT_EQ(hooks.failures.page_action("https://qiro-ops.invalid/try-again", true).kind,
+            Kind::perform);
+  EXPECT_EQ(hooks.failures.page_action("https://qiro-ops.invalid/try-again", false).kind,
+            Kind::cancel);
+  EXPECT_EQ(hooks.failures.page_action("https://ops.example.org/", true).kind, Kind::not_an_action);
 }
 
 }  // namespace
