@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "api/recovery_hooks.hpp"
+#include "api/failure_hooks.hpp"
 #include "core/local_origin/window_origin.hpp"
 #include "core/navigation/handoff_address.hpp"
 

@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-#include "backend/recovery_steps.hpp"
+#include "backend/hook_steps.hpp"
 #include "core/context_menu/menu_entries.hpp"
 #include "core/downloads/download_notice.hpp"
 #include "core/downloads/save_proposal.hpp"

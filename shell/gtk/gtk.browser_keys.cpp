@@ -3,7 +3,7 @@
 #include "core/keys/key_codes.hpp"
 #include "gtk.find_bar.hpp"
 #include "webkit.browser_keys.hpp"
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 namespace {

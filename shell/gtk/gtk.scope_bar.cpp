@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gtk.style.hpp"
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {

@@ -2,7 +2,7 @@
 // ending, the crashed page is shown. Nothing the engine stores is touched.
 #pragma once
 
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 

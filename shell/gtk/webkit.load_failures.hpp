@@ -2,7 +2,7 @@
 // text, tries by themselves while it is shown, and one at once when the network comes back.
 #pragma once
 
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 

@@ -13,8 +13,8 @@
 #include "webkit.network_session.hpp"
 #include "webkit.page_requests.hpp"
 #include "webkit.popups.hpp"
-#include "webkit.recovery.hpp"
 #include "webkit.site_permissions.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 namespace {

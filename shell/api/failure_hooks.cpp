@@ -1,4 +1,4 @@
-#include "api/recovery_hooks.hpp"
+#include "api/failure_hooks.hpp"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 #include "webkit.crash_recovery.hpp"
 #include "webkit.load_failures.hpp"
