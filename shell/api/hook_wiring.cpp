@@ -3,6 +3,8 @@
 #include <string>
 
 #include "api/failure_hooks.hpp"
+#include "api/key_hooks.hpp"
+#include "api/permission_hooks.hpp"
 #include "core/local_origin/window_origin.hpp"
 #include "core/navigation/handoff_address.hpp"
 
@@ -45,7 +47,9 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
   };
   hooks.downloads.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
   hooks.downloads.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
-  add_recovery_hooks(hooks, spec);
+  hooks.failures = make_failure_hooks();
+  hooks.keys = make_key_hooks();
+  hooks.permissions = make_permission_hooks(spec);
   return hooks;
 }
 

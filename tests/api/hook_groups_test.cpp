@@ -1,7 +1,7 @@
-// The hooks for crashes, failed loads and the engine's permission requests as shell/api builds
-// them: they judge for the window's installation, speak the user's language, keep the web
-// view's memory where the adapter gives it and the permission answers for every copy of the
-// hooks.
+// The hooks for failures (crashes, failed loads, the own pages' buttons), keys and the engine's
+// permission requests as shell/api builds them: they judge for the window's installation, speak
+// the user's language, keep the web view's memory where the adapter gives it and the permission
+// answers for every copy of the hooks.
 #include "api/hook_wiring.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ backend::WebViewHooks hooks_for(std::string_view address) {
 const std::array<std::string, 2> kGerman = {"de-DE", "en-US"};
 const std::array<std::string, 1> kEnglish = {"fr-FR"};
 
-TEST(RecoveryHooks, TheFourthCrashWithinTheSpanShowsTheCrashedPageInTheUsersLanguage) {
+TEST(HookGroups, TheFourthCrashWithinTheSpanShowsTheCrashedPageInTheUsersLanguage) {
   const auto hooks = hooks_for("https://ops.example.org/");
   CrashReloadPolicy policy;
   const SteadyTime start{};
@@ -49,7 +49,7 @@ TEST(RecoveryHooks, TheFourthCrashWithinTheSpanShowsTheCrashedPageInTheUsersLang
       CrashResponse::reload_now);
 }
 
-TEST(RecoveryHooks, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothing) {
+TEST(HookGroups, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothing) {
   const auto hooks = hooks_for("https://ops.example.org/");
   RetrySchedule schedule;
   const LoadFailure refused{LoadFailureKind::connection_refused, "https://ops.example.org/",
@@ -78,7 +78,7 @@ TEST(RecoveryHooks, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothi
   EXPECT_EQ(hooks.failures.load_failed(schedule, refused, kEnglish).next_try, 2s);
 }
 
-TEST(RecoveryHooks, PermissionsAreAskedForTheInstallationOnlyAndAnswersHoldForEveryCopy) {
+TEST(HookGroups, PermissionsAreAskedForTheInstallationOnlyAndAnswersHoldForEveryCopy) {
   const auto hooks = hooks_for("https://ops.example.org:8443/app/");
   const auto copy = hooks;  // as a pop-up of the window gets them
   using enum PermissionVerdict;
@@ -127,7 +127,7 @@ TEST(RecoveryHooks, PermissionsAreAskedForTheInstallationOnlyAndAnswersHoldForEv
                    .permissions.desktop_notification("https://ops.example.org:8443"));
 }
 
-TEST(RecoveryHooks, KeysAndZoomFollowTheKeyTable) {
+TEST(HookGroups, KeysAndZoomFollowTheKeyTable) {
   const auto hooks = hooks_for("https://ops.example.org/");
   EXPECT_EQ(hooks.keys.browser_key(KeyPress{Key::r, Modifiers{.control = true}}),
             BrowserAction::reload);
@@ -141,7 +141,7 @@ TEST(RecoveryHooks, KeysAndZoomFollowTheKeyTable) {
   EXPECT_DOUBLE_EQ(hooks.keys.zoom(BrowserAction::zoom_reset, 2.5), 1.0);
 }
 
-TEST(RecoveryHooks, OnlyTheOwnPagesPerformTheirButtons) {
+TEST(HookGroups, OnlyTheOwnPagesPerformTheirButtons) {
   const auto hooks = hooks_for("https://ops.example.org/");
   using Kind = PageActionVerdict::Kind;
   EXPECT_EQ(hooks.failures.page_action("https://qiro-ops.invalid/try-again", true).kind,
