@@ -19,7 +19,7 @@ constexpr char kButtonKey[] = "qiro-scope-bar-button";
 constexpr char kBackKey[] = "qiro-scope-bar-back";
 
 void show_for_document(WebKitWebView* view, GtkWidget* bar) {
-  const ViewRecovery* recovery = view_recovery(view);
+  const ViewState* recovery = view_state(view);
   if (recovery == nullptr || !recovery->hooks.navigation.scope_bar) {
     gtk_widget_set_visible(bar, FALSE);
     return;

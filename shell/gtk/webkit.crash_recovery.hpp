@@ -6,6 +6,6 @@
 
 namespace shell::gtk {
 
-void watch_crash_recovery(ViewRecovery& recovery);
+void watch_crash_recovery(ViewState& recovery);
 
 }  // namespace shell::gtk

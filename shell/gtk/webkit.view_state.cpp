@@ -1,5 +1,7 @@
 #include "webkit.view_state.hpp"
 
+#include <utility>
+
 #include "webkit.crash_recovery.hpp"
 #include "webkit.load_failures.hpp"
 #include "webkit.own_pages.hpp"
@@ -7,39 +9,43 @@
 namespace shell::gtk {
 namespace {
 
-constexpr char recovery_key[] = "qiro-view-recovery";
+constexpr char state_key[] = "qiro-view-state";
 
-void free_recovery(gpointer data) {
-  auto* recovery = static_cast<ViewRecovery*>(data);
-  stop_load_failures(*recovery);
-  delete recovery;
+void free_state(gpointer data) {
+  auto* state = static_cast<ViewState*>(data);
+  stop_load_failures(*state);
+  delete state;
 }
 
 }  // namespace
 
-void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks,
-                     const std::vector<std::string>& languages) {
-  auto* recovery = new ViewRecovery;
-  recovery->view = view;
-  recovery->hooks = hooks;
-  recovery->languages = languages;
-  g_object_set_data_full(G_OBJECT(view), recovery_key, recovery, free_recovery);
-  watch_own_pages(*recovery);
-  watch_load_failures(*recovery);
-  watch_crash_recovery(*recovery);
+ViewState& attach_view_state(WebKitWebView* view, backend::WebViewHooks hooks,
+                             const WebviewEnvironment* environment,
+                             const std::vector<std::string>& languages) {
+  auto* state = new ViewState;
+  state->view = view;
+  state->hooks = std::move(hooks);
+  state->environment = environment;
+  state->languages = languages;
+  g_object_set_data_full(G_OBJECT(view), state_key, state, free_state);
+  watch_own_pages(*state);
+  watch_load_failures(*state);
+  watch_crash_recovery(*state);
+  return *state;
 }
 
-ViewRecovery* view_recovery(WebKitWebView* view) {
-  return static_cast<ViewRecovery*>(g_object_get_data(G_OBJECT(view), recovery_key));
+ViewState* view_state(WebKitWebView* view) {
+  return view != nullptr ? static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), state_key))
+                         : nullptr;
 }
 
 void note_load_asked(WebKitWebView* view) {
-  if (ViewRecovery* recovery = view_recovery(view))
+  if (ViewState* recovery = view_state(view))
     ++recovery->loads_asked;
 }
 
 void reload_by_user(WebKitWebView* view, bool bypass_cache) {
-  if (ViewRecovery* recovery = view_recovery(view)) {
+  if (ViewState* recovery = view_state(view)) {
     recovery->hooks.failures.user_reloaded(recovery->crashes);
     if (recovery->shown == OwnPage::failure) {
       try_failed_address_again(*recovery);

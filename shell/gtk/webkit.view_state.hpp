@@ -1,11 +1,14 @@
-// What the adapters for a web view's troubles share: the end of its content process
-// (webkit.crash_recovery), its failed top-level loads (webkit.load_failures) and the client's own
-// pages that both show instead of the page, with their buttons (webkit.own_pages). One per view,
-// made with it and freed with it.
+// Everything the shell keeps for one web view, in one struct attached to the view once, made
+// with it and freed with it: its hooks (the one copy its adapters answer with), the environment it
+// was made in, the user's languages, and what the adapters for its troubles share: the end of
+// its content process (webkit.crash_recovery), its failed top-level loads (webkit.load_failures),
+// the client's own pages that both show instead of the page, with their buttons
+// (webkit.own_pages), and its open permission questions (webkit.site_permissions).
 #pragma once
 
 #include <webkit/webkit.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,12 +18,20 @@
 
 namespace shell::gtk {
 
+struct WebviewEnvironment;
+struct SitePermissions;
+
 enum class OwnPage { none, failure, crashed };
 
-struct ViewRecovery {
+struct ViewState {
   WebKitWebView* view = nullptr;  // the view this belongs to (it owns this)
   backend::WebViewHooks hooks;
-  std::vector<std::string> languages;  // the user's, for the own pages
+  // A view on its way out follows no navigation and opens nothing: webview_hooks() finds no
+  // hooks for it any more, while its own adapters finish what they started.
+  bool retired = false;
+  // The environment the view was made in, for its pop-ups; null for none.
+  const WebviewEnvironment* environment = nullptr;
+  std::vector<std::string> languages;  // the user's, for the own pages and questions
   CrashReloadPolicy crashes;
   RetrySchedule retries;
   // The own page asked for and not yet committed, and the one the view shows.
@@ -37,16 +48,20 @@ struct ViewRecovery {
   std::string failed_address;  // while the failure page is shown or retried
   guint retry_timer = 0;       // the next automatic try, while one is armed
   gulong network_handler = 0;  // on the system's network monitor
+  // The permission requests of the view's pages (webkit.site_permissions frees them).
+  std::unique_ptr<SitePermissions, void (*)(SitePermissions*)> permissions{nullptr, nullptr};
 };
 
-// Starts the recovery adapters of `view` with its hooks and the user's languages (those of the
-// view's environment). Call before the view loads anything.
-// The own pages' buttons are judged by the view's navigation adapter (settle_own_page_button).
-void attach_recovery(WebKitWebView* view, const backend::WebViewHooks& hooks,
-                     const std::vector<std::string>& languages);
+// Attaches the state of `view`, with its hooks, the environment it was made in (null for none)
+// and the user's languages (those of that environment), and starts the recovery adapters. Call
+// before the view loads anything. The own pages' buttons are judged by the view's navigation
+// adapter (settle_own_page_button).
+ViewState& attach_view_state(WebKitWebView* view, backend::WebViewHooks hooks,
+                             const WebviewEnvironment* environment,
+                             const std::vector<std::string>& languages);
 
-// The view's recovery, or null for a view without one.
-ViewRecovery* view_recovery(WebKitWebView* view);
+// The view's state, or null for a view without one (one the shell did not make, or none).
+ViewState* view_state(WebKitWebView* view);
 
 // The view is about to be asked for a load of the client's or the user's (see loads_asked).
 void note_load_asked(WebKitWebView* view);
