@@ -110,12 +110,10 @@ Refusal answer(const Bridge& bridge, JSCValue* envelope) {
   if (!report) {
     return refuse_message(MessageFault::unreadable);
   }
-  // The relay says so when it has not sent the message itself.
-  for (auto [flag, fault] : {std::pair{"uncopyable", MessageFault::uncopyable},
-                             std::pair{"unreadable", MessageFault::unreadable},
-                             std::pair{"oversize", MessageFault::too_large}}) {
-    if (flag_set(envelope, flag)) {
-      return refuse_message(fault);
+  // The relay says so, by a flag named for the fault, when it has not sent the message itself.
+  for (std::string_view name : message_fault_names) {
+    if (flag_set(envelope, std::string(name).c_str())) {
+      return refuse_message(message_fault_named(name).value_or(MessageFault::unreadable));
     }
   }
   return bridge.hook(
