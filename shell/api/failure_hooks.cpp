@@ -1,10 +1,16 @@
 #include "api/failure_hooks.hpp"
 
+#include "api/local_clock.hpp"
 #include "core/own_pages/crash_page.hpp"
 #include "core/own_pages/failure_page.hpp"
 #include "core/ui_language/ui_language.hpp"
 
 namespace shell {
+namespace {
+
+constexpr std::chrono::seconds kNoPause{0};
+
+}  // namespace
 
 backend::FailureHooks make_failure_hooks() {
   backend::FailureHooks hooks;
@@ -24,8 +30,9 @@ backend::FailureHooks make_failure_hooks() {
     if (!shows_failure_page(failure.kind))
       return step;
     step.show_page = true;
-    step.next_try = schedule.load_failed();
-    step.page = failure_page(failure, step.next_try, choose_ui_language(languages));
+    step.next_try = schedule.load_failed(failure.kind);
+    step.page = failure_page(failure, local_clock_time_in(step.next_try.value_or(kNoPause)),
+                             choose_ui_language(languages));
     return step;
   };
   hooks.load_succeeded = [](RetrySchedule& schedule) { schedule.load_succeeded(); };

@@ -45,10 +45,16 @@ backend::WebViewHooks make_webview_hooks(const AppContext& context, const Window
   hooks.context_menu = [](std::span<const MenuEntry> entries) {
     return shown_menu_entries(entries);
   };
-  hooks.downloads.download_offer = [](const DownloadOffer& offer) { return propose_save(offer); };
-  hooks.downloads.download_ended = [](const DownloadEnd& end) { return notice_for(end); };
+  hooks.downloads.download_offer = [](const DownloadOffer& offer) {
+    SaveProposal proposal = propose_save(offer);
+    proposal.dialog = save_dialog_texts(choose_ui_language(offer.languages));
+    return proposal;
+  };
+  hooks.downloads.download_ended = [](const DownloadEnd& end) {
+    return notice_for(end, choose_ui_language(end.languages));
+  };
   hooks.failures = make_failure_hooks();
-  hooks.keys = make_key_hooks();
+  hooks.keys = make_key_hooks(spec);
   hooks.permissions = make_permission_hooks(spec);
   return hooks;
 }

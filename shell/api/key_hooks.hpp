@@ -2,9 +2,10 @@
 #pragma once
 
 #include "backend/webview_hooks.hpp"
+#include "core/window/window_spec.hpp"
 
 namespace shell {
 
-backend::KeyHooks make_key_hooks();
+backend::KeyHooks make_key_hooks(const WindowSpec& spec);
 
 }  // namespace shell

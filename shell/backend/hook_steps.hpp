@@ -20,11 +20,12 @@ struct CrashStep {
 };
 
 // After a top-level load failed: nothing for a load stopped on purpose; else show `page` (the
-// failure page, loaded for the failed address) and load the address again after `next_try`.
+// failure page, loaded for the failed address) and load the address again after `next_try`
+// (none: only the user's button or the network's return tries again).
 struct FailureStep {
   bool show_page = false;
   std::string page;
-  std::chrono::seconds next_try{0};
+  std::optional<std::chrono::seconds> next_try = std::nullopt;
 };
 
 // The answer to a permission request of the engine: allow or deny it now, or ask the user with

@@ -126,6 +126,14 @@ struct KeyHooks {
   std::function<BrowserAction(const MouseButtonPress& press)> browser_button;
   std::function<BrowserAction(const WheelTurn& turn)> browser_wheel;
   std::function<double(BrowserAction action, double current)> zoom;
+  // The zoom the user chose for the installation, kept between runs in the data folder's file
+  // kKeptZoomFile (core/keys/kept_zoom.hpp): the factor a view starts with, read from the file's
+  // `content` (nullopt: the engine's own), and the file's content once the user chose `factor`
+  // while `document` was shown (nullopt: that zoom is not the installation's, nothing changes).
+  std::function<std::optional<double>(std::string_view content)> kept_zoom;
+  std::function<std::optional<std::string>(std::string_view content, std::string_view document,
+                                           double factor)>
+      keep_zoom;
 };
 
 // The engine's permission requests and notifications. UI thread. The answers to permission

@@ -15,6 +15,7 @@ struct BrowserKeys {
   WebKitWebView* view;
   GtkWidget* find_bar;
   backend::KeyHooks hooks;
+  bool popup;
 };
 
 Modifiers modifiers_of(GdkModifierType state) {
@@ -78,12 +79,16 @@ void perform(BrowserKeys& keys, BrowserAction action) {
     case BrowserAction::print:
       g_idle_add(run_print_dialog, g_object_ref(keys.window));
       return;
+    case BrowserAction::close_window:
+      // As the close box: a close request, which asks the page (gtk.closing).
+      gtk_window_close(keys.window);
+      return;
   }
 }
 
 gboolean act_on_key(BrowserKeys& keys, Key key, GdkModifierType state) {
-  const BrowserAction action =
-      keys.hooks.browser_key(KeyPress{key, modifiers_of(state), /*page_consumed=*/false});
+  const BrowserAction action = keys.hooks.browser_key(
+      KeyPress{key, modifiers_of(state), /*page_consumed=*/false, keys.popup});
   perform(keys, action);
   return action != BrowserAction::none;
 }
@@ -134,8 +139,8 @@ gboolean on_enable_debugging(GtkWindow* window, gboolean /*toggle*/, gpointer /*
 }  // namespace
 
 void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find_bar,
-                         const backend::KeyHooks& hooks) {
-  auto* keys = new BrowserKeys{window, view, find_bar, hooks};
+                         const backend::KeyHooks& hooks, bool popup) {
+  auto* keys = new BrowserKeys{window, view, find_bar, hooks, popup};
   g_object_set_data_full(G_OBJECT(window), keys_key, keys,
                          [](gpointer data) { delete static_cast<BrowserKeys*>(data); });
 
@@ -148,7 +153,8 @@ void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find
   // The engine takes every arrow key as handled (it scrolls, Alt held or not): the arrows the
   // page did not cancel come from its script instead.
   report_unhandled_arrow_keys(view, G_OBJECT(window), [keys](Key key, const Modifiers& modifiers) {
-    perform(*keys, keys->hooks.browser_key(KeyPress{key, modifiers, /*page_consumed=*/false}));
+    perform(*keys, keys->hooks.browser_key(
+                       KeyPress{key, modifiers, /*page_consumed=*/false, keys->popup}));
   });
 
   // The view claims every button and wheel event for itself, so these look first.

@@ -1,8 +1,10 @@
 #include "gtk.platform.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/local_origin/local_origin.hpp"
+#include "gtk.notice.hpp"
 #include "gtk.view_content.hpp"
 #include "gtk.window.hpp"
 
@@ -34,11 +36,15 @@ std::expected<void, Error> GtkPlatform::create_window(const WindowSpec& spec,
     return std::unexpected(webview.error());
   GtkWidget* content = make_view_content(*webview);
   GtkWindow* window = create_gtk_window(spec, content);
-  attach_view_window(window, *webview, content, hooks);
+  attach_view_window(window, *webview, content, hooks, /*popup=*/false);
   load_external_url(*webview, spec);
   windows_.push_back({spec.label, window});
   g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
   gtk_window_present(window);
+  // Told once, in front of the first window, which stays usable behind it.
+  if (auto storage = std::exchange(webview_environment_.storage_notice, std::nullopt))
+    show_notice(window,
+                DownloadNotice{.error = true, .title = storage->title, .text = storage->text});
   return {};
 }
 

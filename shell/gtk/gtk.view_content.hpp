@@ -13,8 +13,9 @@ namespace shell::gtk {
 // The window's content for `view` (floating, like the view).
 GtkWidget* make_view_content(WebKitWebView* view);
 
-// Keys and closing for `window`, whose content make_view_content made for `view`.
+// Keys and closing for `window`, whose content make_view_content made for `view`; `popup`: the
+// window is a page's pop-up rather than the main window.
 void attach_view_window(GtkWindow* window, WebKitWebView* view, GtkWidget* content,
-                        const backend::WebViewHooks& hooks);
+                        const backend::WebViewHooks& hooks, bool popup);
 
 }  // namespace shell::gtk

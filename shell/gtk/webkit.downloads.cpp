@@ -9,8 +9,12 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/downloads/folder_button.hpp"
 #include "gtk.notice.hpp"
+#include "linux.file_manager.hpp"
+#include "webkit.view_state.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -22,6 +26,7 @@ constexpr char job_key[] = "qiro-download";
 struct DownloadJob {
   std::function<SaveProposal(const DownloadOffer&)> offer;
   std::function<std::optional<DownloadNotice>(const DownloadEnd&)> ended;
+  std::vector<std::string> languages;  // the user's, those of the view's own pages
   WebKitDownload* download = nullptr;  // the owner of this job
   GtkWindow* parent = nullptr;         // weak: cleared when the window goes
   GtkFileChooserNative* chooser = nullptr;
@@ -71,17 +76,34 @@ bool taken(const std::string& folder, const std::string& name) {
          g_file_test(path.c_str(), G_FILE_TEST_IS_SYMLINK);
 }
 
-void tell(DownloadJob& job, DownloadOutcome outcome, std::string_view reason = {}) {
+// A saved file's notice offers to show it in its folder.
+std::optional<NoticeAction> folder_action(const DownloadJob& job, const DownloadEnd& end) {
+  const auto label = folder_button_label(end, choose_ui_language(job.languages));
+  if (!label)
+    return std::nullopt;
+  return NoticeAction{
+      *label, [path = path_in(job.folder, job.name)] { show_in_file_manager(path, nullptr); }};
+}
+
+void tell(DownloadJob& job, DownloadEnd end) {
   if (job.parent == nullptr || !job.ended)
     return;
-  if (auto notice = job.ended({outcome, job.name, job.folder, reason}))
-    show_notice(job.parent, *notice);
+  end.file_name = job.name;
+  end.folder = job.folder;
+  end.languages = job.languages;
+  if (auto notice = job.ended(end))
+    show_notice(job.parent, *notice, folder_action(job, end));
+}
+
+void tell(DownloadJob& job, DownloadOutcome outcome, std::string_view reason = {}) {
+  tell(job, DownloadEnd{.outcome = outcome, .reason = reason});
 }
 
 // Ends the download with a failure of ours (before the engine wrote anything).
-void give_up(DownloadJob& job, std::string_view reason) {
+void give_up(DownloadJob& job, DownloadEnd end) {
   job.over = true;
-  tell(job, DownloadOutcome::failed, reason);
+  end.outcome = DownloadOutcome::failed;
+  tell(job, end);
   webkit_download_cancel(job.download);
 }
 
@@ -90,7 +112,7 @@ void give_up(DownloadJob& job, std::string_view reason) {
 void start_writing(DownloadJob& job, GFile* file) {
   char* path = g_file_get_path(file);
   if (path == nullptr) {
-    give_up(job, "the chosen place is not a folder of this computer");
+    give_up(job, DownloadEnd{.not_a_local_place = true});
     return;
   }
   char* folder = g_path_get_dirname(path);
@@ -106,7 +128,7 @@ void start_writing(DownloadJob& job, GFile* file) {
   std::string partial = path_in(job.folder, job.name + ".XXXXXX.part");
   const int fd = g_mkstemp_full(partial.data(), O_RDWR | O_CLOEXEC, 0666);
   if (fd < 0) {
-    give_up(job, std::strerror(errno));
+    give_up(job, DownloadEnd{.reason = std::strerror(errno)});
     return;
   }
   close(fd);
@@ -141,12 +163,14 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
       job->offer(DownloadOffer{suggested != nullptr ? suggested : "",
                                {downloads != nullptr ? downloads : "", g_get_home_dir()},
                                is_folder,
-                               taken});
+                               taken,
+                               job->languages});
   job->folder = proposal.folder;
   job->name = proposal.name;
 
-  job->chooser = gtk_file_chooser_native_new("Save Download", job->parent,
-                                             GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
+  job->chooser = gtk_file_chooser_native_new(
+      proposal.dialog.title.c_str(), job->parent, GTK_FILE_CHOOSER_ACTION_SAVE,
+      proposal.dialog.save.c_str(), proposal.dialog.cancel.c_str());
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(job->chooser);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(job->chooser), TRUE);
   if (!proposal.folder.empty()) {
@@ -196,8 +220,9 @@ void on_finished(WebKitDownload* download, gpointer /*data*/) {
     return;
   }
   // The complete file stays under its partial name, which the notice gives.
-  const std::string reason = std::string(std::strerror(error)) + "; it was kept as " + job->partial;
-  tell(*job, DownloadOutcome::failed, reason);
+  tell(*job, DownloadEnd{.outcome = DownloadOutcome::failed,
+                         .reason = std::strerror(error),
+                         .kept_as = job->partial});
 }
 
 void on_failed(WebKitDownload* download, GError* error, gpointer /*data*/) {
@@ -243,6 +268,8 @@ void on_download_started(WebKitNetworkSession* /*session*/, WebKitDownload* down
   auto* job = new DownloadJob;
   job->offer = hooks->downloads.download_offer;
   job->ended = hooks->downloads.download_ended;
+  if (const ViewState* state = view_state(view))
+    job->languages = state->languages;
   job->download = download;
   job->parent = window;
   g_object_add_weak_pointer(G_OBJECT(job->parent), reinterpret_cast<gpointer*>(&job->parent));

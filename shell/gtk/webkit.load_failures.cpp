@@ -1,13 +1,20 @@
 #include "webkit.load_failures.hpp"
 
+#include <chrono>
 #include <string>
 
 #include "core/load_failures/cancelled_loads.hpp"
+#include "core/load_failures/certificate_problems.hpp"
 #include "core/load_failures/from_webkit.hpp"
 #include "webkit.own_pages.hpp"
 
 namespace shell::gtk {
 namespace {
+
+// The bits certificate_problems_of_tls_flags reads.
+static_assert(G_TLS_CERTIFICATE_UNKNOWN_CA == 1 && G_TLS_CERTIFICATE_BAD_IDENTITY == 2 &&
+              G_TLS_CERTIFICATE_NOT_ACTIVATED == 4 && G_TLS_CERTIFICATE_EXPIRED == 8 &&
+              G_TLS_CERTIFICATE_REVOKED == 16 && G_TLS_CERTIFICATE_INSECURE == 32);
 
 void stop_timer(ViewState& recovery) {
   if (recovery.retry_timer != 0) {
@@ -31,8 +38,10 @@ void show_failure(ViewState& recovery, const LoadFailure& failure) {
   stop_timer(recovery);
   recovery.failed_address = failure.address;
   load_own_page(recovery, OwnPage::failure, step.page, failure.address);
-  recovery.retry_timer =
-      g_timeout_add_seconds(static_cast<guint>(step.next_try.count()), on_retry_timer, &recovery);
+  if (step.next_try) {
+    recovery.retry_timer = g_timeout_add_seconds(static_cast<guint>(step.next_try->count()),
+                                                 on_retry_timer, &recovery);
+  }
 }
 
 bool network_available() {
@@ -57,20 +66,45 @@ gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gcha
   return TRUE;
 }
 
-UntrustedCertificate certificate_details(GTlsCertificate* certificate) {
+std::string take_string(gchar* value) {
+  std::string out = value != nullptr ? value : "";
+  g_free(value);
+  return out;
+}
+
+UntrustedCertificate certificate_details(GTlsCertificate* certificate, GTlsCertificateFlags flags) {
   UntrustedCertificate details;
+  details.problems = certificate_problems_of_tls_flags(static_cast<unsigned>(flags));
   if (certificate == nullptr)
     return details;
   gchar* issuer = nullptr;
+  gchar* subject = nullptr;
   GByteArray* der = nullptr;
-  g_object_get(certificate, "issuer-name", &issuer, "certificate", &der, nullptr);
-  if (issuer != nullptr)
-    details.issuer = issuer;
-  if (der != nullptr)
+  GPtrArray* names = nullptr;
+  GDateTime* not_after = nullptr;
+  g_object_get(certificate, "issuer-name", &issuer, "subject-name", &subject, "certificate", &der,
+               "dns-names", &names, "not-valid-after", &not_after, nullptr);
+  details.issuer = take_string(issuer);
+  details.subject = take_string(subject);
+  if (der != nullptr) {
     details.der.assign(der->data, der->data + der->len);
-  g_free(issuer);
-  if (der != nullptr)
     g_byte_array_unref(der);
+  }
+  if (names != nullptr) {
+    for (guint i = 0; i < names->len; ++i) {
+      gsize size = 0;
+      const auto* bytes = static_cast<const char*>(
+          g_bytes_get_data(static_cast<GBytes*>(g_ptr_array_index(names, i)), &size));
+      if (bytes != nullptr && size > 0)
+        details.names.emplace_back(bytes, size);
+    }
+    g_ptr_array_unref(names);
+  }
+  if (not_after != nullptr) {
+    details.not_after =
+        std::chrono::sys_seconds{std::chrono::seconds{g_date_time_to_unix(not_after)}};
+    g_date_time_unref(not_after);
+  }
   return details;
 }
 
@@ -79,7 +113,7 @@ gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* cer
   show_failure(*static_cast<ViewState*>(data),
                LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
                            engine_code_of_certificate_flags(static_cast<int>(flags)),
-                           certificate_details(certificate)});
+                           certificate_details(certificate, flags)});
   // Handled: the load ends here, and no way around the certificate is offered.
   return TRUE;
 }

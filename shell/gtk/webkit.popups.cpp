@@ -98,7 +98,8 @@ GtkWidget* on_create(WebKitWebView* opener, WebKitNavigationAction* action, gpoi
   // closing (by its close box or by the page's window.close()) through the page.
   WebKitWebView* popup = create_popup_webview(opener);
   GtkWidget* content = make_view_content(popup);
-  attach_view_window(create_popup_window(owner, content), popup, content, *hooks);
+  attach_view_window(create_popup_window(owner, content), popup, content, *hooks,
+                     /*popup=*/true);
   auto* pending = new PendingPopup{uri, cause, gtk_widget_get_width(GTK_WIDGET(owner)),
                                    gtk_widget_get_height(GTK_WIDGET(owner))};
   g_signal_connect_data(popup, "ready-to-show", G_CALLBACK(on_ready_to_show), pending,

@@ -5,9 +5,11 @@
 
 #include "linux.engine_processes.hpp"
 #include "linux.engine_profile.hpp"
+#include "linux.storage_probe.hpp"
 #include "linux.user_languages.hpp"
 #include "webkit.context_menu.hpp"
 #include "webkit.downloads.hpp"
+#include "webkit.kept_zoom.hpp"
 #include "webkit.local_origin.hpp"
 #include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
@@ -31,6 +33,7 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
     return std::unexpected(data_folder.error());
   if (environment.web_context != nullptr)
     return {};
+  environment.data_folder = data_folder->value_or("");
   // The profile folder is claimed once, for the session that every view shares.
   std::optional<EngineProfile> profile;
   if (!*data_folder)
@@ -41,11 +44,19 @@ std::expected<void, Error> prepare_environment(WebviewEnvironment& environment,
       return std::unexpected(claimed.error());
     profile = std::move(*claimed);
   }
+  environment.languages = user_language_tags();
+  // The engine reports no failed write of cookies or storage, so the folder it gets is tried
+  // once here: the engine runs on a folder that cannot keep anything too, and the user is told.
+  if (profile) {
+    environment.storage_notice = storage_notice(profile->folder, probe_storage(profile->folder),
+                                                choose_ui_language(environment.languages));
+    if (environment.storage_notice)
+      g_message("%s", environment.storage_notice->text.c_str());
+  }
   environment.network_session = make_network_session(profile);
   // Downloads start in the session, whichever view asked for them.
   watch_downloads(environment.network_session);
   environment.web_context = webkit_web_context_new();
-  environment.languages = user_language_tags();
   set_preferred_languages(environment.web_context, environment.languages);
   // The local origin answers every view of this context, so it is in place before any of them
   // navigates.
@@ -116,6 +127,8 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
   if (!user_content)
     return std::unexpected(user_content.error());
   WebKitWebView* view = make_view(&environment, nullptr, *user_content);
+  // The zoom the user chose is the installation's, kept by its window (not by its pop-ups).
+  keep_zoom(view, environment.data_folder, hooks.keys);
   attach_hooks(view, &environment, std::move(hooks));
   return view;
 }

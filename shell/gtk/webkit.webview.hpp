@@ -5,12 +5,14 @@
 #include <webkit/webkit.h>
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/app/app_context.hpp"
 #include "core/error.hpp"
+#include "core/profile/storage_notice.hpp"
 #include "core/window/window_spec.hpp"
 
 namespace shell::gtk {
@@ -24,6 +26,11 @@ struct WebviewEnvironment {
   // The user's languages, most preferred first, read from the locale variables once: the
   // engine's, and those of the client's own pages and questions in every view.
   std::vector<std::string> languages;
+  // What the user is to be told about a profile folder that cannot keep their data, until the
+  // first window has shown it.
+  std::optional<StorageNotice> storage_notice;
+  // The data folder of the application identifier; empty when there is none.
+  std::string data_folder;
 };
 
 // Prepares and creates the web view for `spec`, whose engine events go to `hooks`. The view is

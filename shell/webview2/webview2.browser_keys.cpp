@@ -15,6 +15,12 @@ Modifiers modifiers_now() {
   return Modifiers{held(VK_CONTROL), held(VK_SHIFT), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN)};
 }
 
+// A page's pop-up window is owned by its opener's window (win32.popup_window); the main window
+// has no owner.
+bool is_popup(HWND window) {
+  return GetWindow(window, GW_OWNER) != nullptr;
+}
+
 }  // namespace
 
 HRESULT on_accelerator_key(ViewRecovery& recovery,
@@ -34,8 +40,15 @@ HRESULT on_accelerator_key(ViewRecovery& recovery,
   // The page has not seen the key yet, so whether it cancels the key is not known here: the
   // crash count starts again either way (whoever presses F5 wants the page back). The own pages
   // run no script, so there the key is theirs alone.
-  const BrowserAction action = recovery.hooks.keys.browser_key(
-      KeyPress{key_from_virtual_key(virtual_key), modifiers_now(), false});
+  const BrowserAction action = recovery.hooks.keys.browser_key(KeyPress{
+      key_from_virtual_key(virtual_key), modifiers_now(), false, is_popup(recovery.window)});
+  if (action == BrowserAction::close_window) {
+    // The same request as the close box's, after this handler: whatever the window does on a
+    // close request (asking the page first) it does for the key too.
+    args->put_Handled(TRUE);
+    PostMessageW(recovery.window, WM_CLOSE, 0, 0);
+    return S_OK;
+  }
   if (action != BrowserAction::reload && action != BrowserAction::reload_bypassing_cache)
     return S_OK;
   switch (recovery.shown) {

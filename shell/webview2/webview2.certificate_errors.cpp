@@ -1,11 +1,13 @@
 #include "webview2/webview2.certificate_errors.hpp"
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/certificates/pem.hpp"
 #include "core/load_failures/certificate_errors.hpp"
+#include "core/load_failures/certificate_problems.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.wide_text.hpp"
@@ -18,13 +20,25 @@ using ErrorHandler =
              IID_ICoreWebView2ServerCertificateErrorDetectedEventHandler, ICoreWebView2*,
              ICoreWebView2ServerCertificateErrorDetectedEventArgs*>;
 
-// The issuer as the runtime names it and the DER bytes of its PEM. A PEM that does not decode
-// leaves the bytes empty: the page then names the issuer and says the fingerprint is unknown.
-UntrustedCertificate details_of(ICoreWebView2Certificate* certificate) {
+// The certificate as the runtime describes it: issuer, subject, end of validity, the DER bytes
+// of its PEM, and the problem the event's status names. A PEM that does not decode leaves the
+// bytes empty: the page then says the fingerprint is unknown. The runtime names no host names
+// of the certificate; the subject stands for them.
+UntrustedCertificate details_of(ICoreWebView2Certificate* certificate,
+                                COREWEBVIEW2_WEB_ERROR_STATUS status) {
   UntrustedCertificate details;
+  details.problems = certificate_problems_of_web_error_status(static_cast<int>(status));
   CoTaskString issuer;
   if (SUCCEEDED(certificate->get_Issuer(issuer.put())))
     details.issuer = win32::from_wide_lossy(issuer.value());
+  CoTaskString subject;
+  if (SUCCEEDED(certificate->get_Subject(subject.put())))
+    details.subject = win32::from_wide_lossy(subject.value());
+  double valid_to = 0;
+  // Seconds since the UNIX epoch; a date the calendar cannot hold is left out.
+  if (SUCCEEDED(certificate->get_ValidTo(&valid_to)) && valid_to > 0 && valid_to < 253402300800.0)
+    details.not_after =
+        std::chrono::sys_seconds{std::chrono::seconds{static_cast<long long>(valid_to)}};
   CoTaskString pem;
   if (SUCCEEDED(certificate->ToPemEncoding(pem.put()))) {
     if (auto der = der_from_pem(win32::from_wide_lossy(pem.value())))
@@ -49,7 +63,10 @@ HRESULT on_error(ViewRecovery& recovery,
   ComPtr<ICoreWebView2Certificate> certificate;
   if (FAILED(args->get_ServerCertificate(certificate.put())) || !certificate)
     return S_OK;
-  recovery.certificates[*navigation] = details_of(certificate.get());
+  COREWEBVIEW2_WEB_ERROR_STATUS status = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
+  if (FAILED(args->get_ErrorStatus(&status)))
+    status = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
+  recovery.certificates[*navigation] = details_of(certificate.get(), status);
   // Refused outright: by default the runtime would show its own error page for a document,
   // which offers a way past the certificate. A resource's request is refused by default.
   args->put_Action(COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_CANCEL);

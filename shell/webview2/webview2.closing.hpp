@@ -33,6 +33,11 @@ class PageClosing {
   // The page's beforeunload question is shown, and the user's answer.
   void question_shown();
   void question_answered(bool left);
+  // A close was asked for and neither carried out nor given up (the user stayed).
+  bool underway() const {
+    return state_ == CloseState::leaving || state_ == CloseState::asking ||
+           state_ == CloseState::closed;
+  }
 
  private:
   explicit PageClosing(ICoreWebView2* webview) : webview_(ComPtr<ICoreWebView2>::share(webview)) {}

@@ -1,7 +1,8 @@
 // The end of a web view's content process on WebView2: ProcessFailed reports it, the crash hook
 // decides, and the page is reloaded (Reload, or the address again while an own page stands in for
-// it) or the crashed page is shown in its place. Ends of the runtime's helper processes, of a
-// frame's process and an unresponsive page are left to the runtime.
+// it) or the crashed page is shown in its place. A page that stays unresponsive gets a notice
+// that offers to reload it (core/crash_recovery/unresponsive_page). Ends of the runtime's helper
+// processes and of a frame's process are left to the runtime.
 #pragma once
 
 #include "webview2/webview2.recovery.hpp"

@@ -4,12 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "core/downloads/folder_button.hpp"
 #include "core/downloads/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.notice.hpp"
 #include "win32/win32.save_dialog.hpp"
 #include "win32/windows.known_folder.hpp"
+#include "win32/windows.show_in_folder.hpp"
+#include "win32/windows.user_language.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
@@ -100,15 +103,22 @@ struct DownloadSaver::Download {
 };
 
 DownloadSaver::DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window,
-                             const backend::DownloadHooks& hooks, UiQueue& queue)
-    : webview_(std::move(webview)), window_(window), hooks_(hooks), queue_(queue) {}
+                             const backend::DownloadHooks& hooks, UiQueue& queue,
+                             std::vector<std::string> languages)
+    : webview_(std::move(webview)),
+      window_(window),
+      hooks_(hooks),
+      queue_(queue),
+      languages_(std::move(languages)) {}
 
 std::expected<std::unique_ptr<DownloadSaver>, Error> DownloadSaver::start(
-    ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue) {
+    ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue,
+    std::vector<std::string> languages) {
   auto newer = ComPtr<ICoreWebView2>::share(webview).query<ICoreWebView2_4>(IID_ICoreWebView2_4);
   if (!newer)
     return nullptr;
-  std::unique_ptr<DownloadSaver> saver(new DownloadSaver(std::move(newer), window, hooks, queue));
+  std::unique_ptr<DownloadSaver> saver(
+      new DownloadSaver(std::move(newer), window, hooks, queue, std::move(languages)));
   DownloadSaver* self = saver.get();
   auto handler = ComPtr<StartingHandler>::adopt(
       new StartingHandler([self](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
@@ -177,10 +187,11 @@ void DownloadSaver::ask(const std::weak_ptr<Download>& weak) {
       forget(download.get());
     return;
   }
-  const SaveProposal proposal =
-      hooks_.download_offer(DownloadOffer{suggested, start_folders(), is_folder, taken});
+  const SaveProposal proposal = hooks_.download_offer(
+      DownloadOffer{suggested, start_folders(), is_folder, taken, languages_});
   HWND owner = window_;
-  const auto chosen = win32::ask_save_path(owner, wide(proposal.folder), wide(proposal.name));
+  const auto chosen = win32::ask_save_path(owner, wide(proposal.folder), wide(proposal.name),
+                                           wide(proposal.dialog.title), wide(proposal.dialog.save));
   // The web view may have gone while the dialog was open.
   auto download = weak.lock();
   if (!download)
@@ -245,18 +256,30 @@ void DownloadSaver::ended(const std::weak_ptr<Download>& weak) {
   if (state == COREWEBVIEW2_DOWNLOAD_STATE_INTERRUPTED) {
     COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON why = COREWEBVIEW2_DOWNLOAD_INTERRUPT_REASON_NONE;
     download->operation->get_InterruptReason(&why);
-    reason = webview2_interruption_text(static_cast<int>(why));
+    reason = webview2_interruption_text(static_cast<int>(why), choose_ui_language(languages_));
     end.outcome = download_outcome_of_webview2_interruption(static_cast<int>(why));
     end.reason = reason;
   }
   const auto notice = notice_of(end);
+  const auto folder_button =
+      folder_button_label(end, choose_ui_language(win32::user_ui_locale_name().value_or("")));
+  const std::wstring file = path.value();
   HWND owner = window_;
   forget(download.get());
-  if (notice)
+  if (!notice)
+    return;
+  if (!folder_button) {
     win32::show_notice(owner, *notice);
+    return;
+  }
+  // This runs after the runtime's handler, as the notice must; the shell's browser may take a
+  // while to come up, and the saver may be gone by now, so nothing of it is used.
+  if (win32::show_notice_with_action(owner, *notice, *folder_button))
+    win32::show_in_folder(file);
 }
 
-std::optional<DownloadNotice> DownloadSaver::notice_of(const DownloadEnd& end) const {
+std::optional<DownloadNotice> DownloadSaver::notice_of(DownloadEnd end) const {
+  end.languages = languages_;
   return hooks_.download_ended ? hooks_.download_ended(end) : std::nullopt;
 }
 

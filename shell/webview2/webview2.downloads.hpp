@@ -29,8 +29,10 @@ class DownloadSaver {
  public:
   // Nothing (and no error) when the runtime lacks ICoreWebView2_4. `hooks` and `queue` must
   // outlive the saver; `window` owns the dialogs.
+  // `languages` are the user's, for the dialog's and the notices' words.
   static std::expected<std::unique_ptr<DownloadSaver>, Error> start(
-      ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue);
+      ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue,
+      std::vector<std::string> languages);
   // Downloads still waiting for the dialog are cancelled; the others go on without a notice.
   ~DownloadSaver();
   DownloadSaver(const DownloadSaver&) = delete;
@@ -40,18 +42,19 @@ class DownloadSaver {
   struct Download;
 
   DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window, const backend::DownloadHooks& hooks,
-                UiQueue& queue);
+                UiQueue& queue, std::vector<std::string> languages);
   HRESULT on_starting(ICoreWebView2DownloadStartingEventArgs* args);
   void ask(const std::weak_ptr<Download>& download);
   void follow(const std::shared_ptr<Download>& download);
   void ended(const std::weak_ptr<Download>& download);
-  std::optional<DownloadNotice> notice_of(const DownloadEnd& end) const;
+  std::optional<DownloadNotice> notice_of(DownloadEnd end) const;
   void forget(Download* download);
 
   ComPtr<ICoreWebView2_4> webview_;
   HWND window_;
   const backend::DownloadHooks& hooks_;
   UiQueue& queue_;
+  std::vector<std::string> languages_;
   Subscription starting_;
   std::vector<std::shared_ptr<Download>> downloads_;
 };

@@ -42,11 +42,19 @@ using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCo
                                      IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
                                      HRESULT, ICoreWebView2Controller*>;
 
+// What the waits for the runtime know of their engine, which a message dispatched during a
+// wait may destroy (its window went) or ask to close. Shared with the waits, so they can tell.
+struct Presence {
+  bool gone = false;          // the engine was destroyed
+  bool close_wanted = false;  // its window was asked to close while a new web view was made
+};
+
 // What a completion handler reports. Shared with the handler, which may still be called after
 // creation gave up waiting for it.
 template <typename Interface>
 struct Completion {
   bool done = false;
+  bool abandoned = false;  // nobody waits any more: what still comes is let go
   HRESULT result = E_PENDING;
   ComPtr<Interface> object;
 };
@@ -56,10 +64,28 @@ Error step_timed_out(const std::string& step) {
                                        std::to_string(kCreationLimit.count()) + " s"};
 }
 
+// The one error of a step with kind `window`: a wait cut short by a close or by the engine's own
+// end. Nothing may be tried again after it, and no member touched, since the engine may be gone.
+Error step_given_up(const std::string& step) {
+  return Error{ErrorKind::window, step + " was given up: the window closed"};
+}
+
+// A web view that arrives after its creation was given up is closed at once, since nobody will
+// show it; an environment is only let go.
+void let_go(ICoreWebView2Controller* controller) {
+  if (controller != nullptr)
+    controller->Close();
+}
+void let_go(ICoreWebView2Environment*) {}
+
 // A completion handler that fills in `state`.
 template <typename Handler, typename Interface>
 ComPtr<Handler> completion_handler(const std::shared_ptr<Completion<Interface>>& state) {
   return ComPtr<Handler>::adopt(new Handler([state](HRESULT result, Interface* object) {
+    if (state->abandoned) {
+      let_go(object);
+      return S_OK;
+    }
     state->done = true;
     state->result = result;
     state->object = ComPtr<Interface>::share(object);
@@ -67,12 +93,18 @@ ComPtr<Handler> completion_handler(const std::shared_ptr<Completion<Interface>>&
   }));
 }
 
-// Waits for `completion` and turns its outcome into the step's result.
+// Waits for `completion` and turns its outcome into the step's result. The wait also ends when
+// the engine goes or its window asks to close; the completion is then abandoned.
 template <typename Interface>
 std::expected<void, Error> await_result(const std::shared_ptr<Completion<Interface>>& state,
-                                        const std::string& step) {
-  if (!pump_messages_until([&] { return state->done; }, kCreationLimit))
-    return std::unexpected(step_timed_out(step));
+                                        const std::string& step,
+                                        const std::shared_ptr<const Presence>& presence) {
+  const bool answered = pump_messages_until(
+      [&] { return state->done || presence->gone || presence->close_wanted; }, kCreationLimit);
+  if (!state->done) {
+    state->abandoned = true;
+    return std::unexpected(answered ? step_given_up(step) : step_timed_out(step));
+  }
   if (FAILED(state->result))
     return std::unexpected(step_failed(step, state->result));
   return {};
@@ -81,8 +113,9 @@ std::expected<void, Error> await_result(const std::shared_ptr<Completion<Interfa
 // The same, for a step that must hand over an object.
 template <typename Interface>
 std::expected<ComPtr<Interface>, Error> await(const std::shared_ptr<Completion<Interface>>& state,
-                                              const std::string& step) {
-  if (auto answered = await_result(state, step); !answered)
+                                              const std::string& step,
+                                              const std::shared_ptr<const Presence>& presence) {
+  if (auto answered = await_result(state, step, presence); !answered)
     return std::unexpected(answered.error());
   if (!state->object)
     return std::unexpected(step_failed(step, E_POINTER));
@@ -101,6 +134,7 @@ class WebView2Engine final : public win32::Engine {
   void focus() override;
   void parent_moved() override;
   void close_requested() override;
+  bool hold_close() override;
 
  private:
   std::expected<void, Error> create_environment(const win32::EngineOptions& options);
@@ -109,6 +143,9 @@ class WebView2Engine final : public win32::Engine {
   // Everything of the web view from the environment on; again after the runtime ended.
   std::expected<void, Error> attach_web_view();
   void release_web_view();
+  // The new web view takes the window's state: its size, hidden while the window is
+  // minimised, and the keyboard focus when the window is the active one.
+  void fit_to_window();
   void engine_ended(const backend::CrashStep& step, const std::string& address);
   void restart(const backend::CrashStep& step, const std::string& address);
 
@@ -120,6 +157,8 @@ class WebView2Engine final : public win32::Engine {
   std::string first_address_;
   // The crash count and the retries' pauses outlive a web view made again.
   RecoveryMemory memory_;
+  std::shared_ptr<Presence> presence_{new Presence};
+  bool remaking_ = false;  // a new web view is to be made, or being made, after the runtime ended
   ComPtr<ICoreWebView2Environment> environment_;
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> webview_;
@@ -128,6 +167,7 @@ class WebView2Engine final : public win32::Engine {
 };
 
 WebView2Engine::~WebView2Engine() {
+  presence_->gone = true;
   release_web_view();
   // The tasks still queued go last.
   queue_.reset();
@@ -154,7 +194,10 @@ std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::Engi
   queue_ = std::move(*queue);
   parent_ = parent;
   options_ = options;
-  return attach_web_view();
+  if (auto made = attach_web_view(); !made)
+    return made;
+  fit_to_window();
+  return {};
 }
 
 std::expected<void, Error> WebView2Engine::attach_web_view() {
@@ -182,6 +225,7 @@ std::expected<void, Error> WebView2Engine::attach_web_view() {
           .open_popup = [this, parent](
                             ICoreWebView2NewWindowRequestedEventArgs* args,
                             const PopupWindow& popup) { popups_->open(parent, args, popup); },
+          .zoom_file = options.zoom_file,
       },
       hooks_, *queue_);
   if (!adapters)
@@ -215,12 +259,15 @@ std::expected<void, Error> WebView2Engine::create_environment(const win32::Engin
           !begun)
         return std::unexpected(begun.error());
       started = true;
-      return await(state, step);
+      return await(state, step, presence_);
     }();
     if (environment) {
       environment_ = std::move(*environment);
       return {};
     }
+    // A wait cut short: the window closes, and the engine may be gone already.
+    if (environment.error().kind == ErrorKind::window)
+      return std::unexpected(environment.error());
     const EnvironmentFailure failure =
         started && !state->done ? EnvironmentFailure::no_answer
         : state->done && state->result == HRESULT_FROM_WIN32(ERROR_INVALID_STATE)
@@ -238,7 +285,7 @@ std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {
   if (const HRESULT result = environment_->CreateCoreWebView2Controller(parent, handler.get());
       FAILED(result))
     return std::unexpected(step_failed(step, result));
-  auto controller = await(state, step);
+  auto controller = await(state, step, presence_);
   if (!controller)
     return std::unexpected(controller.error());
   controller_ = std::move(*controller);
@@ -260,32 +307,70 @@ std::expected<void, Error> WebView2Engine::add_page_script() {
                                           });
       !started)
     return started;
-  return await_result(state, "adding the page request function");
+  return await_result(state, "adding the page request function", presence_);
 }
 
 // The runtime's browser process ended: the web view is closed for good, so a new one is made
 // in the window (after the handler that reported it), with the crash hook's step.
 void WebView2Engine::engine_ended(const backend::CrashStep& step, const std::string& address) {
+  // From now on a close waits for the new web view: the old one answers nothing any more.
+  remaking_ = true;
   queue_->post([this, step, address = address.empty() ? first_address_ : address] {
     restart(step, address);
   });
 }
 
+// The window's close waits while this runs and cuts the waits short (hold_close); a web view
+// that cannot be made is tried once more. The engine itself may go inside a wait (its window
+// destroyed from elsewhere): then nothing of it is touched any more.
 void WebView2Engine::restart(const backend::CrashStep& step, const std::string& address) {
-  release_web_view();
-  if (auto made = attach_web_view(); !made) {
-    // Nothing can be shown in the window any more.
+  const std::shared_ptr<const Presence> presence = presence_;
+  remaking_ = true;
+  // A close that was asking the page when the runtime ended has nobody left to answer it.
+  if (adapters_ && adapters_->close_underway())
+    presence_->close_wanted = true;
+  std::expected<void, Error> made;
+  for (int attempt = 0; attempt < 2; ++attempt) {
     release_web_view();
+    if (presence->close_wanted)
+      break;
+    made = attach_web_view();
+    if (presence->gone)
+      return;
+    if (made || presence->close_wanted)
+      break;
+  }
+  remaking_ = false;
+  if (!made || presence->close_wanted) {
+    // Nothing can be shown in the window any more, or it was asked to close meanwhile.
+    release_web_view();
+    presence_->close_wanted = false;
     PostMessageW(parent_, WM_CLOSE, 0, 0);
     return;
   }
-  RECT client{};
-  GetClientRect(parent_, &client);
-  resize(client);
+  fit_to_window();
   if (step.response == CrashResponse::show_crashed_page)
     adapters_->show_crashed_page(step.page, address);
   else
     static_cast<void>(navigate(address));
+}
+
+void WebView2Engine::fit_to_window() {
+  RECT client{};
+  GetClientRect(parent_, &client);
+  resize(client);
+  if (IsIconic(parent_))
+    set_visible(false);
+  else if (GetForegroundWindow() == parent_ || GetActiveWindow() == parent_ ||
+           GetFocus() == parent_)
+    focus();
+}
+
+bool WebView2Engine::hold_close() {
+  if (!remaking_)
+    return false;
+  presence_->close_wanted = true;
+  return true;
 }
 
 std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
@@ -303,7 +388,7 @@ std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
 
 void WebView2Engine::resize(const RECT& bounds) {
   if (controller_)
-    controller_->put_Bounds(bounds);
+    controller_->put_Bounds(adapters_ ? adapters_->page_area(bounds) : bounds);
   if (adapters_)
     adapters_->resize(bounds);
 }

@@ -31,7 +31,10 @@ void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
   if (!step.show_page || !show_own_page(recovery, OwnPage::failure, step.page, failure.address))
     return;
   ViewRecovery* view = &recovery;
-  recovery.retry.start(step.next_try, [view] { try_again(*view); });
+  if (step.next_try)
+    recovery.retry.start(*step.next_try, [view] { try_again(*view); });
+  else
+    recovery.retry.cancel();
 }
 
 void forget_held_failure(ViewRecovery& recovery) {

@@ -59,7 +59,7 @@ class PopupWindows::Popup final : public win32::WindowContent {
 
   void resize(const RECT& bounds) override {
     if (controller)
-      controller->put_Bounds(bounds);
+      controller->put_Bounds(adapters ? adapters->page_area(bounds) : bounds);
     if (adapters)
       adapters->resize(bounds);
   }
@@ -231,6 +231,8 @@ bool PopupWindows::hand_over(const std::shared_ptr<Popup>& popup) {
               },
           .open_popup = [this, window](ICoreWebView2NewWindowRequestedEventArgs* args,
                                        const PopupWindow& spec) { open(window, args, spec); },
+          // The zoom the user chose is the window's to keep, not its pop-ups'.
+          .zoom_file = {},
       },
       hooks_, queue_);
   if (!adapters)

@@ -59,6 +59,7 @@ struct Recovery::Parts {
     const std::string address = win32::from_wide_lossy(uri.value());
     if (take_own_navigation(view, args, address, id))
       return true;
+    view.unresponsive.answered();
     // A known id is a redirect of a navigation under way.
     const bool redirect = view.starting.contains(id);
     forget_certificates(view, id, redirect);
@@ -109,12 +110,14 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
       new ContentLoadingHandler([self](ICoreWebView2*, ICoreWebView2ContentLoadingEventArgs* args) {
         if (self->line)
           self->line->hide();
+        self->view.unresponsive.answered();
         return on_content_loading(self->view, args);
       }));
   auto completed = ComPtr<CompletedHandler>::adopt(
       new CompletedHandler([self](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* args) {
         if (self->line)
           self->line->hide();
+        self->view.unresponsive.answered();
         return on_navigation_completed(self->view, args);
       }));
   auto failed = ComPtr<ProcessFailedHandler>::adopt(

@@ -20,6 +20,7 @@
 
 #include "backend/webview_hooks.hpp"
 #include "core/crash_recovery/crash_reload_policy.hpp"
+#include "core/crash_recovery/unresponsive_page.hpp"
 #include "core/error.hpp"
 #include "core/load_failures/download_links.hpp"
 #include "core/load_failures/load_failure.hpp"
@@ -50,6 +51,10 @@ struct ViewRecovery {
         languages(std::move(user_languages)),
         crashes(memory.crashes),
         retries(memory.retries) {}
+  // A notice still open learns that the web view went.
+  ~ViewRecovery() { *alive = false; }
+  ViewRecovery(const ViewRecovery&) = delete;
+  ViewRecovery& operator=(const ViewRecovery&) = delete;
 
   ComPtr<ICoreWebView2> webview;
   HWND window;                         // the window the web view fills
@@ -78,6 +83,9 @@ struct ViewRecovery {
   std::optional<LoadFailure> held_failure;
   win32::Later hold;
   win32::Later retry;  // the next automatic try of the failed address, while one is armed
+  // The page's hang, while the runtime reports it unresponsive; any sign of life ends it.
+  UnresponsivePage unresponsive;
+  std::shared_ptr<bool> alive{new bool(true)};
   // A button's or a reload's work, in order, after the event handler that asked.
   UiQueue* soon = nullptr;
 };

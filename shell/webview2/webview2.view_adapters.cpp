@@ -13,6 +13,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   ICoreWebView2* webview = place.webview;
   const UiLanguage language = choose_ui_language(place.languages);
   std::unique_ptr<ViewAdapters> adapters(new ViewAdapters);
+  std::vector<std::string> languages = place.languages;
   // Before the navigation adapter, which asks it first about each navigation.
   auto recovery =
       Recovery::start(place.controller, webview, place.window, hooks, std::move(place.languages),
@@ -44,7 +45,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!new_windows)
     return std::unexpected(new_windows.error());
   adapters->new_windows_ = std::move(*new_windows);
-  auto downloads = DownloadSaver::start(webview, place.window, hooks.downloads, queue);
+  auto downloads = DownloadSaver::start(webview, place.window, hooks.downloads, queue, languages);
   if (!downloads)
     return std::unexpected(downloads.error());
   adapters->downloads_ = std::move(*downloads);
@@ -64,11 +65,25 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!dialogs)
     return std::unexpected(dialogs.error());
   adapters->dialogs_ = std::move(*dialogs);
+  auto scope_bar = ScopeBarAdapter::start(place.controller, webview, place.window,
+                                          std::move(languages), hooks.navigation);
+  if (!scope_bar)
+    return std::unexpected(scope_bar.error());
+  adapters->scope_bar_ = std::move(*scope_bar);
+  auto zoom = ZoomKeeper::start(place.controller, webview, std::move(place.zoom_file), hooks.keys);
+  if (!zoom)
+    return std::unexpected(zoom.error());
+  adapters->zoom_ = std::move(*zoom);
   return adapters;
 }
 
 void ViewAdapters::resize(const RECT& client) {
   recovery_->resize(client);
+  scope_bar_->resize(client);
+}
+
+RECT ViewAdapters::page_area(const RECT& client) const {
+  return scope_bar_->page_area(client);
 }
 
 void ViewAdapters::close_requested(std::function<void()> close) {

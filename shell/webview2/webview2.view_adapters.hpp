@@ -22,11 +22,13 @@
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.context_menu.hpp"
 #include "webview2/webview2.downloads.hpp"
+#include "webview2/webview2.kept_zoom.hpp"
 #include "webview2/webview2.local_origin.hpp"
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.new_windows.hpp"
 #include "webview2/webview2.page_requests.hpp"
 #include "webview2/webview2.recovery.hpp"
+#include "webview2/webview2.scope_bar.hpp"
 #include "webview2/webview2.script_dialogs.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 
@@ -42,6 +44,7 @@ struct ViewPlace {
   RecoveryMemory& memory;              // the crash count and retry pauses; outlives the parts
   EngineEnded engine_ended;            // the runtime's browser process ended
   OpenPopup open_popup;                // a page's new window that becomes a pop-up of ours
+  std::wstring zoom_file;  // where the window keeps the zoom the user chose; empty for pop-ups
 };
 
 class ViewAdapters {
@@ -53,12 +56,16 @@ class ViewAdapters {
   // The window's client area changed (physical pixels); the web view's own bounds stay the
   // caller's.
   void resize(const RECT& client);
+  // What of the client area the web view itself gets (the scope bar takes the top when shown).
+  RECT page_area(const RECT& client) const;
 
   // Shows the crashed page for `address`, in a web view made again after the runtime ended.
   void show_crashed_page(const std::string& page, const std::string& address);
 
   // The window is asked to close: the page is asked first; `close` runs when it let go.
   void close_requested(std::function<void()> close);
+  // A close asked for above is still going on.
+  bool close_underway() const { return closing_->underway(); }
 
  private:
   ViewAdapters() = default;
@@ -73,6 +80,8 @@ class ViewAdapters {
   // The dialogs tell the close flow about the page's question, so they go first.
   std::unique_ptr<PageClosing> closing_;
   std::unique_ptr<ScriptDialogs> dialogs_;
+  std::unique_ptr<ScopeBarAdapter> scope_bar_;
+  std::unique_ptr<ZoomKeeper> zoom_;
 };
 
 }  // namespace shell::webview2

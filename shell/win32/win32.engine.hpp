@@ -79,6 +79,9 @@ struct EngineOptions {
   std::wstring user_data_folder;
   std::wstring additional_browser_arguments;
   std::wstring language;  // locale name of the engine's own user interface, such as "de-DE"
+  // The file that keeps the zoom the user chose for the installation (in our data folder, not
+  // the engine's, which the loader's settings may move); empty: no zoom is kept.
+  std::wstring zoom_file;
   // The windows of the pages' pop-ups, which the backend makes and the engine fills.
   MakeHostWindow make_popup_window;
 };
@@ -93,6 +96,10 @@ class Engine : public WindowContent {
                                             backend::WebViewHooks hooks) = 0;
   // Starts loading `url` in the web view.
   virtual std::expected<void, Error> navigate(std::string_view url) = 0;
+  // The window was asked to close. True while the engine makes its web view again (after the
+  // runtime ended): the window then stays, and the engine closes it (WM_CLOSE) once it has
+  // stopped, which is soon, since the request cuts the making short.
+  virtual bool hold_close() = 0;
 };
 
 std::unique_ptr<Engine> make_engine();

@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/local_origin/local_origin.hpp"
 #include "win32/win32.icon.hpp"
@@ -84,6 +85,8 @@ std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec,
   }
   record->engine = std::move(*engine);
   record->starting = false;
+  if (!std::exchange(data_folder_tried_, true))
+    tell_about_data_folder(*options, record->window, data_folder_notice_);
   if (record->close_pending)
     PostMessageW(record->window, WM_CLOSE, 0, 0);
   return {};

@@ -11,6 +11,7 @@
 
 #include "backend/platform.hpp"
 #include "win32/win32.engine.hpp"
+#include "win32/win32.later.hpp"
 
 namespace shell::win32 {
 
@@ -61,6 +62,10 @@ class Win32Platform final : public backend::Platform {
   std::vector<std::unique_ptr<NativeWindow>> windows_;
   // Set while the loop runs.
   std::optional<backend::LoopEvents> events_;
+  // The data folder is tried with the first window, and what is wrong with it told in front of
+  // that window once the loop runs (the notice is modal).
+  bool data_folder_tried_ = false;
+  Later data_folder_notice_;
 };
 
 }  // namespace shell::win32

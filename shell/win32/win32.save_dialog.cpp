@@ -36,7 +36,9 @@ Error failed(const char* step, HRESULT result) {
 
 std::expected<std::optional<std::wstring>, Error> ask_save_path(HWND owner,
                                                                 const std::wstring& folder,
-                                                                const std::wstring& name) {
+                                                                const std::wstring& name,
+                                                                const std::wstring& title,
+                                                                const std::wstring& save) {
   Shared<IFileSaveDialog> dialog;
   HRESULT result = CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
                                     IID_IFileSaveDialog, dialog.put());
@@ -58,6 +60,11 @@ std::expected<std::optional<std::wstring>, Error> ask_save_path(HWND owner,
       dialog->SetFolder(start.get());
   }
   dialog->SetFileName(name.c_str());
+  // Words the dialog cannot take leave the system's own.
+  if (!title.empty())
+    dialog->SetTitle(title.c_str());
+  if (!save.empty())
+    dialog->SetOkButtonLabel(save.c_str());
   result = dialog->Show(owner);
   if (result == HRESULT_FROM_WIN32(ERROR_CANCELLED))
     return std::optional<std::wstring>();

@@ -3,11 +3,16 @@
 #include "core/engine/browser_arguments.hpp"
 #include "core/engine/runtime_discovery.hpp"
 #include "core/engine/runtime_missing.hpp"
+#include "core/keys/kept_zoom.hpp"
 #include "core/profile/data_folder.hpp"
 #include "core/profile/data_folder_creation.hpp"
+#include "core/profile/storage_notice.hpp"
+#include "core/ui_language/ui_language.hpp"
 #include "webview2/webview2.runtime_loader.hpp"
+#include "win32/win32.notice.hpp"
 #include "win32/win32.runtime_missing_dialog.hpp"
 #include "win32/windows.known_folder.hpp"
+#include "win32/windows.storage_probe.hpp"
 #include "win32/windows.user_language.hpp"
 #include "win32/windows.wide_text.hpp"
 
@@ -66,10 +71,29 @@ std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& con
       wide(effective_user_data_folder(loader, from_wide(*data_folder).value_or("")));
   options.additional_browser_arguments = wide(
       append_loader_arguments(compose_browser_arguments({}), loader.additional_browser_arguments));
+  if (!data_folder->empty()) {
+    options.zoom_file = *data_folder + L"\\" + wide(std::string(kKeptZoomFile));
+  }
   if (auto language = user_ui_locale_name()) {
     options.language = wide(*language);
   }
   return options;
+}
+
+void tell_about_data_folder(const EngineOptions& options, HWND owner, Later& later) {
+  const std::wstring& folder = options.user_data_folder;
+  const DWORD attributes =
+      folder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return;
+  auto notice = storage_notice(from_wide_lossy(folder), probe_storage(folder),
+                               choose_ui_language(from_wide_lossy(options.language)));
+  if (!notice)
+    return;
+  later.start(std::chrono::milliseconds(0), [owner, notice = std::move(*notice)] {
+    if (IsWindow(owner))
+      show_notice(owner, DownloadNotice{.error = true, .title = notice.title, .text = notice.text});
+  });
 }
 
 std::expected<std::unique_ptr<Engine>, Error> start_engine(const WindowSpec& spec,

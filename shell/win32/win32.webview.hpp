@@ -11,6 +11,7 @@
 #include "core/error.hpp"
 #include "core/window/window_spec.hpp"
 #include "win32/win32.engine.hpp"
+#include "win32/win32.later.hpp"
 #include "win32/win32.platform.hpp"
 
 namespace shell::win32 {
@@ -21,6 +22,12 @@ namespace shell::win32 {
 //    runtime error. 3. Browser arguments and 4. the user's language.
 std::expected<EngineOptions, Error> prepare_engine_options(const AppContext& context,
                                                            const RuntimeCheck& runtime);
+
+// Tries the folder the engine keeps its data in and, when it cannot keep data, tells the user in
+// a notice in front of `owner` as soon as the message loop runs (`later` holds it until then).
+// Nothing is said of a folder the engine makes itself (a loader setting naming one that is not
+// there yet).
+void tell_about_data_folder(const EngineOptions& options, HWND owner, Later& later);
 
 // Creates the engine in `window`, whose events go to `hooks`, and navigates to the window's
 // external address.

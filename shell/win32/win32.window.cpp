@@ -95,7 +95,10 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
         open->close_pending = true;
         return 0;
       }
-      // The web view asks its page first and answers with kCloseAllowed.
+      // While the web view is made again the close waits for it; otherwise the web view asks
+      // its page first and answers with kCloseAllowed.
+      if (open != nullptr && open->engine && open->engine->hold_close())
+        return 0;
       if (open != nullptr && open->engine) {
         open->engine->close_requested();
         return 0;

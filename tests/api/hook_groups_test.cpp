@@ -9,6 +9,9 @@
 #include <array>
 #include <string>
 
+#include "api/local_clock.hpp"
+#include "core/load_failures/failure_texts.hpp"
+
 namespace shell {
 namespace {
 
@@ -54,11 +57,16 @@ TEST(HookGroups, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothing)
   RetrySchedule schedule;
   const LoadFailure refused{LoadFailureKind::connection_refused, "https://ops.example.org/",
                             "g-io-error-quark 39"};
+  const std::string before = clock_text(local_clock_time_in(2s));
   const auto first = hooks.failures.load_failed(schedule, refused, kEnglish);
+  const std::string after = clock_text(local_clock_time_in(2s));
   EXPECT_TRUE(first.show_page);
   EXPECT_EQ(first.next_try, 2s);
   EXPECT_NE(first.page.find("Connection refused"), std::string::npos);
-  EXPECT_NE(first.page.find("in 2 seconds"), std::string::npos);
+  // The page names the moment of the next try on the computer's clock.
+  EXPECT_TRUE(first.page.find("tries again by itself at " + before + ".") != std::string::npos ||
+              first.page.find("tries again by itself at " + after + ".") != std::string::npos)
+      << first.page;
   EXPECT_NE(first.page.find("g-io-error-quark 39"), std::string::npos);
 
   // Stopped on purpose: no page, and the schedule is where it was.
@@ -71,9 +79,20 @@ TEST(HookGroups, FailedLoadsShowThePageWithGrowingPausesAndCancelledOnesNothing)
   const auto second = hooks.failures.load_failed(schedule, refused, kGerman);
   EXPECT_EQ(second.next_try, 4s);
   EXPECT_NE(second.page.find("Verbindung abgelehnt"), std::string::npos);
-  // The network's return tries at once, once; a load that worked starts the pauses again.
+  // A refused connection had a network: its return brings no try.
+  EXPECT_FALSE(hooks.failures.network_changed(schedule, true));
+  // A server that did not answer may have had none: the network's return tries at once, once.
+  const LoadFailure silent{LoadFailureKind::timed_out, "https://ops.example.org/"};
+  EXPECT_EQ(hooks.failures.load_failed(schedule, silent, kEnglish).next_try, 8s);
   EXPECT_TRUE(hooks.failures.network_changed(schedule, true));
   EXPECT_FALSE(hooks.failures.network_changed(schedule, true));
+  // An untrusted certificate waits for the user's button.
+  const auto certificate = hooks.failures.load_failed(
+      schedule, LoadFailure{LoadFailureKind::certificate_untrusted, "https://ops.example.org/"},
+      kEnglish);
+  EXPECT_TRUE(certificate.show_page);
+  EXPECT_EQ(certificate.next_try, std::nullopt);
+  // A load that worked starts the pauses again.
   hooks.failures.load_succeeded(schedule);
   EXPECT_EQ(hooks.failures.load_failed(schedule, refused, kEnglish).next_try, 2s);
 }
@@ -144,10 +163,8 @@ TEST(HookGroups, KeysAndZoomFollowTheKeyTable) {
 TEST(HookGroups, OnlyTheOwnPagesPerformTheirButtons) {
   const auto hooks = hooks_for("https://ops.example.org/");
   using Kind = PageActionVerdict::Kind;
-  EXPECT_EQ(hooks.failures.page_action("https://qiro-ops.invalid/try-again", true).kind,
-            Kind::perform);
-  EXPECT_EQ(hooks.failures.page_action("https://qiro-ops.invalid/try-again", false).kind,
-            Kind::cancel);
+  EXPECT_EQ(hooks.failures.page_action("qiro-ops-action:try-again", true).kind, Kind::perform);
+  EXPECT_EQ(hooks.failures.page_action("qiro-ops-action:try-again", false).kind, Kind::cancel);
   EXPECT_EQ(hooks.failures.page_action("https://ops.example.org/", true).kind, Kind::not_an_action);
 }
 

@@ -78,6 +78,11 @@ API
     ``with`` block a still running client is killed. ``bus_config`` is a D-Bus configuration
     file for ``dbus-run-session`` (stand-in services of the session bus).
 
+``accessibles(client)``
+    The elements of the client's accessibility tree (AT-SPI over its session bus), in tree
+    order: ``Accessible`` with ``.role``, ``.name`` and ``.act()`` (a button's click). What a
+    screen reader reads: the texts of the client's own widgets (the find bar's count).
+
 ``page_text(display, window)``, ``clipboard_text(display)``, ``engine_processes(pid)``,
 ``screenshot(display, path)``
     The text of the page a window shows, as the user copies it (Ctrl+A, Ctrl+C, then the
@@ -85,10 +90,11 @@ API
     ``pid``'s descendants that are the engine's web content processes; the whole screen as a
     PNG file.
 
-``UrlOpener(client, schemes=UrlOpener.SCHEMES, linger=0)``
+``UrlOpener(client, schemes=UrlOpener.SCHEMES, linger=0, types=())``
     A stand-in default browser and URL opener for one client, made before it starts: a desktop
     entry in the client's ``XDG_DATA_HOME/applications`` whose program notes the arguments it
     is started with, named the default handler of ``x-scheme-handler/<scheme>`` for each scheme
+    and of each content type in ``types`` (``inode/directory``: the program that opens folders)
     in ``XDG_CONFIG_HOME/mimeapps.list``. With ``linger`` the program stays that many seconds
     before it ends (a browser that keeps running). ``.calls()`` lists the argument lists it got
     so far, ``.wait_for_calls(count, timeout)`` waits until there are that many.
@@ -658,7 +664,8 @@ with open(sys.argv[1], "a") as log:
 time.sleep(float(sys.argv[2]))
 """
 
-    def __init__(self, client, schemes=SCHEMES, linger=0):
+    def __init__(self, client, schemes=SCHEMES, linger=0, types=()):
+        handled = [f"x-scheme-handler/{s}" for s in schemes] + list(types)
         folder = client.home / "url-opener"
         folder.mkdir(parents=True, exist_ok=True)
         self._log = folder / "calls.jsonl"
@@ -669,11 +676,11 @@ time.sleep(float(sys.argv[2]))
         (applications / "qiro-test-opener.desktop").write_text(
             "[Desktop Entry]\nType=Application\nName=Stand-in opener\n"
             f"Exec=/usr/bin/python3 {program} {self._log} {linger} %u\n"
-            "MimeType=" + "".join(f"x-scheme-handler/{s};" for s in schemes) + "\n")
+            "MimeType=" + "".join(f"{t};" for t in handled) + "\n")
         client.xdg("config").mkdir(parents=True, exist_ok=True)
         (client.xdg("config") / "mimeapps.list").write_text(
             "[Default Applications]\n"
-            + "".join(f"x-scheme-handler/{s}=qiro-test-opener.desktop\n" for s in schemes))
+            + "".join(f"{t}=qiro-test-opener.desktop\n" for t in handled))
 
     def calls(self):
         try:
@@ -901,6 +908,54 @@ def screenshot(display, path):
     subprocess.run(["import", "-window", "root", str(path)], env={"DISPLAY": display.name},
                    check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                    timeout=DEFAULT_TIMEOUT)
+
+
+class Accessible:
+    """One element of a client's accessibility tree (AT-SPI): ``.role`` (its role's name, such
+    as "label" or "button"), ``.name``; ``.act()`` does its first action (a button's click)."""
+
+    def __init__(self, connection, bus_name, path, role, name):
+        self._connection = connection
+        self._bus_name = bus_name
+        self._path = path
+        self.role = role
+        self.name = name
+
+    def act(self):
+        import dbus
+        self._connection.get_object(self._bus_name, self._path).DoAction(
+            0, dbus_interface="org.a11y.atspi.Action")
+
+    def __repr__(self):
+        return f"Accessible({self.role!r}, {self.name!r})"
+
+
+def accessibles(client):
+    """Every element of the accessibility tree of `client` (started with its session bus), in
+    tree order, as GTK gives it to screen readers over the bus's accessibility bus."""
+    import dbus
+    environ = pathlib.Path(f"/proc/{client.pid}/environ").read_bytes().split(b"\0")
+    address = next(e.split(b"=", 1)[1].decode() for e in environ
+                   if e.startswith(b"DBUS_SESSION_BUS_ADDRESS="))
+    session = dbus.bus.BusConnection(address)
+    a11y = session.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(
+        dbus_interface="org.a11y.Bus")
+    connection = dbus.bus.BusConnection(str(a11y))
+    found = []
+
+    def walk(bus_name, path):
+        item = connection.get_object(bus_name, path)
+        name = item.Get("org.a11y.atspi.Accessible", "Name",
+                        dbus_interface="org.freedesktop.DBus.Properties")
+        role = item.GetRoleName(dbus_interface="org.a11y.atspi.Accessible")
+        found.append(Accessible(connection, bus_name, path, str(role), str(name)))
+        for child in item.GetChildren(dbus_interface="org.a11y.atspi.Accessible"):
+            walk(*child)
+
+    registry = connection.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+    for application in registry.GetChildren(dbus_interface="org.a11y.atspi.Accessible"):
+        walk(*application)
+    return found
 
 
 def e2e_main():

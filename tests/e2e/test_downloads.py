@@ -4,14 +4,49 @@ when the user confirms that in the dialog, and never by a download that fails; c
 cancels and leaves nothing; the end is reported in a small dialog. The dialogs are driven with
 the keyboard (xdotool) the way a user would."""
 
+import json
+import pathlib
+import shutil
+import sys
+import tempfile
 import threading
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, block_y, click, e2e_main, focus, press,
-                     set_download_folder, type_text)
+from harness import (Client, Display, Page, Server, UrlOpener, block_y, click, e2e_main, focus,
+                     press, set_download_folder, type_text, wait_until)
 
 SAVE_DIALOG = "Save Download"
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+class StandInFileManager:
+    """A session bus configuration whose file manager is stand_in_file_manager.py."""
+
+    def __enter__(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-e2e-bus-"))
+        self.log = self.folder / "file-manager.jsonl"
+        services = self.folder / "services"
+        services.mkdir()
+        (services / "org.freedesktop.FileManager1.service").write_text(
+            "[D-BUS Service]\nName=org.freedesktop.FileManager1\n"
+            f"Exec={sys.executable} {HERE / 'stand_in_file_manager.py'} {self.log}\n")
+        self.bus_config = self.folder / "session.conf"
+        self.bus_config.write_text(
+            '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+            f"<busconfig><include>/usr/share/dbus-1/session.conf</include>"
+            f"<servicedir>{services}</servicedir></busconfig>\n")
+        return self
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def calls(self):
+        try:
+            return [json.loads(line) for line in self.log.read_text().splitlines()]
+        except FileNotFoundError:
+            return []
 
 
 def attachment(body, name="report.csv", **page):
@@ -40,8 +75,8 @@ class Downloads(unittest.TestCase):
         client.wait_for_top_windows(titled)
         return matching[0]
 
-    def save_dialog(self, client):
-        dialog = self.window_titled(client, SAVE_DIALOG)
+    def save_dialog(self, client, title=SAVE_DIALOG):
+        dialog = self.window_titled(client, title)
         focus(self.display, dialog)
         # The chooser reads its folder before its name field takes keys.
         time.sleep(0.5)
@@ -60,9 +95,9 @@ class Downloads(unittest.TestCase):
         time.sleep(0.3)
         return question
 
-    def download(self, client, window, index):
+    def download(self, client, window, index, title=SAVE_DIALOG):
         click(self.display, window, 300, block_y(index))
-        return self.save_dialog(client)
+        return self.save_dialog(client, title)
 
     def test_two_downloads_of_one_name_and_the_users_own_file_are_all_kept(self):
         release = threading.Event()
@@ -149,6 +184,47 @@ class Downloads(unittest.TestCase):
                 window.close()
                 self.assertEqual(client.wait(), 0)
 
+    def test_the_notice_shows_the_file_in_its_folder(self):
+        """With a file manager on the session bus it opens the folder with the file selected;
+        without one the folder goes to the system's program for folders (both stand-ins)."""
+        for language, title, access_key, file_manager in (
+                ("C.UTF-8", SAVE_DIALOG, "alt+s", True),
+                ("de_DE.UTF-8", "Download speichern", "alt+o", False)):
+            with self.subTest(language=language, file_manager=file_manager), \
+                    Display() as self.display, Server() as server, StandInFileManager() as bus:
+                server.pages["/"] = Page(links(["/export/a"]))
+                server.pages["/export/a"] = attachment("first\n")
+                client = Client(self.display, bus_config=bus.bus_config if file_manager else None,
+                                env={"QIRO_OPS_APP_URL": server.url("/"), "LANG": language})
+                downloads = set_download_folder(client)
+                opener = UrlOpener(client, types=["inode/directory"])
+                with client:
+                    window = client.wait_for_window()
+                    server.wait_for_request(lambda r: r.path == "/")
+                    self.download(client, window, 0, title)
+                    press(self.display, "Return")
+                    # The notice, once the save dialog has gone.
+                    found = client.wait_for_top_windows(
+                        lambda ws: len(ws) == 2 and all(w.title() != title for w in ws))
+                    notice = next(w for w in found if w.id != window.id)
+                    focus(self.display, notice)
+                    time.sleep(0.3)
+                    press(self.display, access_key)
+                    # The notice goes with the button.
+                    client.wait_for_top_windows(lambda ws: [w.id for w in ws] == [window.id])
+                    saved = downloads / "report.csv"
+                    if file_manager:
+                        calls = wait_until(bus.calls, what="the file manager's call")
+                        self.assertEqual(calls, [{"method": "ShowItems",
+                                                  "uris": [saved.as_uri()], "startup_id": ""}])
+                        time.sleep(0.5)
+                        self.assertEqual(opener.calls(), [])
+                    else:
+                        # GIO gives a program of local files the folder's path.
+                        self.assertEqual(opener.wait_for_calls(1), [[str(downloads)]])
+                    window.close()
+                    self.assertEqual(client.wait(), 0)
+
     def test_without_a_download_folder_the_dialog_starts_in_the_home_folder(self):
         with Display() as self.display, Server() as server:
             server.pages["/"] = Page(links(["/export/a"]))
@@ -161,6 +237,24 @@ class Downloads(unittest.TestCase):
                 press(self.display, "Return")
                 self.close_notice(client, "Download finished")
                 self.assertEqual(client.home.joinpath("report.csv").read_text(), "first\n")
+                window.close()
+                self.assertEqual(client.wait(), 0)
+
+    def test_the_dialog_and_the_notice_speak_the_users_language(self):
+        with Display() as self.display, Server() as server:
+            server.pages["/"] = Page(links(["/export/a"]))
+            server.pages["/export/a"] = attachment("erste\n", name="bericht.csv")
+            client = Client(self.display, env={"QIRO_OPS_APP_URL": server.url("/"),
+                                               "LANG": "de_DE.UTF-8"})
+            with client:
+                window = client.wait_for_window()
+                server.wait_for_request(lambda r: r.path == "/")
+                click(self.display, window, 300, block_y(0))
+                focus(self.display, self.window_titled(client, "Download speichern"))
+                time.sleep(0.5)
+                press(self.display, "Return")
+                self.close_notice(client, "Download abgeschlossen")
+                self.assertEqual(client.home.joinpath("bericht.csv").read_text(), "erste\n")
                 window.close()
                 self.assertEqual(client.wait(), 0)
 

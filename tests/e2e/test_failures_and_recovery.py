@@ -1,15 +1,20 @@
 """When something goes wrong: the content process killed and the page back by itself with the
 user's cookies, then the crashed page and its button; the failure page for a refused, an
-unresolvable, an offline and an untrusted-certificate installation in the user's words, and
-the tries that bring the installation back once a server answers again.
+unresolvable, an offline and an untrusted-certificate installation in the user's words (why the
+certificate is refused, when the next try comes), the tries that bring the installation back
+once a server answers again, and buttons that never make the organisation's resolver look a name
+up.
 
 With QIRO_E2E_SCREENSHOTS set to a folder, the tests leave screenshots of the pages there (the
 README's come from this)."""
 
+import datetime
 import hashlib
 import os
 import pathlib
+import re
 import signal
+import socket
 import ssl
 import subprocess
 import tempfile
@@ -18,8 +23,8 @@ import time
 import unittest
 import urllib.parse
 
-from harness import (Client, Display, Page, Server, click, e2e_main, engine_processes, free_port,
-                     page_text, press, screenshot, wait_until)
+from harness import (Client, Display, Page, Server, _network_namespace, click, e2e_main,
+                     engine_processes, free_port, page_text, press, screenshot, wait_until)
 
 # The window's own size, so that a screenshot is the window.
 SCREEN = (1440, 960)
@@ -64,6 +69,51 @@ def own_network(setup="true"):
 
 
 ONLINE = "ip link set lo up && ip route add default dev lo"
+
+# The first name server of this machine's resolver configuration: inside the client's own
+# network namespace that address is given to loopback, where a stand-in answers.
+NAME_SERVER = re.search(r"^nameserver\s+(\S+)", pathlib.Path("/etc/resolv.conf").read_text(),
+                        re.MULTILINE).group(1)
+WITH_RESOLVER = ONLINE + f" && ip addr add {NAME_SERVER}/32 dev lo"
+
+# The times of day a page names for its next try.
+CLOCK = re.compile(r"tries again by itself at (\d\d:\d\d:\d\d)")
+
+
+class StandInResolver:
+    """A name server in the client's network namespace, at the address the system's resolver
+    asks: it records the name of every query (UDP) and answers that the name does not exist."""
+
+    def __init__(self, pid):
+        with _network_namespace(pid):
+            self._socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            self._socket.bind((NAME_SERVER, 53))
+        self._names = []
+        self._lock = threading.Lock()
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def _serve(self):
+        while True:
+            try:
+                query, peer = self._socket.recvfrom(4096)
+            except OSError:
+                return
+            labels, at = [], 12
+            while at < len(query) and query[at]:
+                labels.append(query[at + 1:at + 1 + query[at]].decode(errors="replace"))
+                at += query[at] + 1
+            with self._lock:
+                self._names.append(".".join(labels).lower())
+            # The question back, flagged as an answer with "no such name".
+            self._socket.sendto(query[:2] + bytes([0x81, 0x83]) + query[4:6] + bytes(6) +
+                                query[12:at + 5], peer)
+
+    def names(self):
+        with self._lock:
+            return list(self._names)
+
+    def close(self):
+        self._socket.close()
 
 
 class ContentProcess(unittest.TestCase):
@@ -132,9 +182,11 @@ class LoadFailures(unittest.TestCase):
             window = client.wait_for_window()
             text = wait_for_text(display, window, "Connection refused")
             for words in (f"The server 127.0.0.1 refused the connection, so {address} could not "
-                          "be opened.", "Try again", "The client tries again by itself in",
+                          "be opened.", "Try again", "The client tries again by itself at ",
                           "Engine error code: g-io-error-quark 39"):
                 self.assertIn(words, text)
+            # Something answered: the network is not what is missing.
+            self.assertNotIn("network is back", text)
             keep_screenshot(display, window, "failure-refused.png")
             # The pauses are 2 s, then 4 s: a server that starts now is found by a try.
             with Server({"/app": Page(APP_PAGE)}, port=port) as server:
@@ -152,6 +204,38 @@ class LoadFailures(unittest.TestCase):
                           "https://ops.qiro-test.invalid/start nicht geöffnet werden.", text)
             self.assertIn("Erneut versuchen", text)
             self.assertIn("g-resolver-error-quark", text)
+            # Nowhere in the client to type an address: IT checks the one it is set up with.
+            self.assertIn("bitten Sie Ihre IT, die Adresse zu prüfen, mit der der Client "
+                          "eingerichtet ist.", text)
+            self.assertRegex(text, r"Der Client versucht es um \d\d:\d\d:\d\d Uhr von selbst "
+                                   r"noch einmal, und sofort, wenn das Netzwerk wieder da ist\.")
+            keep_screenshot(display, window, "failure-unresolved-de.png")
+
+    def test_the_buttons_make_no_name_lookup(self):
+        # The name server the system asks is a stand-in in the client's own network: it sees
+        # the installation's name looked up at the start and on the button's try, and never a
+        # name for the button itself.
+        installation = "ops.qiro-test.invalid"
+        with Display(*SCREEN) as display, Client(
+                display, env={"QIRO_OPS_APP_URL": f"http://{installation}/start"},
+                wrapper=own_network(WITH_RESOLVER)) as client:
+            resolver = StandInResolver(client.pid)
+            try:
+                window = client.wait_for_window()
+                wait_for_text(display, window, "Address not found")
+                wait_until(lambda: installation in resolver.names(), 20,
+                           what="the installation's name at the stand-in resolver")
+                for _ in range(2):
+                    asked = resolver.names().count(installation)
+                    press(display, "Tab", "Return")
+                    wait_until(lambda: resolver.names().count(installation) > asked, 20,
+                               what="the button's try of the installation")
+                    # What a look-up for the button would have sent comes at once.
+                    time.sleep(1)
+                    wait_for_text(display, window, "Address not found")
+                self.assertEqual([name for name in resolver.names() if name != installation], [])
+            finally:
+                resolver.close()
 
     def test_offline_computer_tries_at_once_when_the_network_comes_back(self):
         port = 8080
@@ -159,10 +243,16 @@ class LoadFailures(unittest.TestCase):
                 display, env={"QIRO_OPS_APP_URL": f"http://127.0.0.1:{port}/app"},
                 wrapper=own_network()) as client:
             window = client.wait_for_window()
-            wait_for_text(display, window, "No network connection",
-                          "This computer is not connected to a network")
-            # The third failure: the next try by the clock is 8 s away.
-            wait_for_text(display, window, "in 8 seconds")
+            text = wait_for_text(display, window, "No network connection",
+                                 "This computer is not connected to a network")
+            self.assertIn(", and at once when the network is back.", text)
+            # The third failure (a third time of day for the next try): that try is 8 s away.
+            times = set()
+
+            def third_failure():
+                times.update(CLOCK.findall(page_text(display, window) or ""))
+                return len(times) >= 3
+            wait_until(third_failure, 30, interval=0.5, what="three failed tries")
             subprocess.run(["nsenter", f"--net=/proc/{client.pid}/ns/net", "sh", "-c", ONLINE],
                            check=True)
             with Server({"/app": Page(APP_PAGE)}, port=port, netns=client.pid) as server:
@@ -184,6 +274,12 @@ class LoadFailures(unittest.TestCase):
                 window = client.wait_for_window()
                 text = wait_for_text(display, window, "Certificate not trusted")
                 self.assertIn("The connection to 127.0.0.1 is not secure", text)
+                # Its issuer is itself.
+                self.assertIn("The certificate is self-signed: no certificate authority this "
+                              "computer trusts vouches for it.", text)
+                # The same certificate meets every try: only the button tries again.
+                self.assertIn("The client does not try again by itself", text)
+                self.assertNotIn("tries again by itself at", text)
                 self.assertIn(server.url("/app"), text)
                 self.assertIn("Example Internal CA", text)
                 self.assertIn(fingerprint, text)
@@ -193,6 +289,50 @@ class LoadFailures(unittest.TestCase):
                 keep_screenshot(display, window, "failure-certificate.png")
                 # The handshake never got as far as a request.
                 self.assertEqual(server.requests(), [])
+
+    def test_an_expired_certificate_for_another_name_says_so_in_the_users_language(self):
+        with tempfile.TemporaryDirectory() as folder:
+            cert, key = pathlib.Path(folder, "cert.pem"), pathlib.Path(folder, "key.pem")
+            request, names = pathlib.Path(folder, "cert.csr"), pathlib.Path(folder, "names.cnf")
+            names.write_text("subjectAltName=DNS:intranet.example.org\n")
+            subprocess.run(["openssl", "req", "-new", "-newkey", "rsa:2048", "-nodes",
+                            "-keyout", key, "-out", request, "-subj", "/CN=intranet.example.org"],
+                           check=True, capture_output=True)
+            # Valid until a day ago.
+            subprocess.run(["openssl", "x509", "-req", "-in", request, "-signkey", key,
+                            "-out", cert, "-days", "-1", "-extfile", names],
+                           check=True, capture_output=True)
+            end = subprocess.run(["openssl", "x509", "-in", cert, "-noout", "-enddate"],
+                                 check=True, capture_output=True, text=True).stdout
+            expiry = datetime.datetime.strptime(end.strip().split("=", 1)[1],
+                                                "%b %d %H:%M:%S %Y GMT")
+            months = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                      "September", "Oktober", "November", "Dezember"]
+            for lang, words in (
+                    ("C.UTF-8", [
+                        "The certificate is self-signed",
+                        "The certificate is for intranet.example.org, not for 127.0.0.1.",
+                        f"The certificate expired on {expiry.day} {expiry:%B %Y, %H:%M} UTC.",
+                        "Your IT department must give the server a valid certificate for "
+                        "127.0.0.1."]),
+                    ("de_DE.UTF-8", [
+                        "Das Zertifikat ist selbstsigniert",
+                        "Das Zertifikat gilt für intranet.example.org, nicht für 127.0.0.1.",
+                        f"Das Zertifikat ist am {expiry.day}. {months[expiry.month - 1]} "
+                        f"{expiry:%Y, %H:%M} Uhr UTC abgelaufen.",
+                        "Ihre IT muss dem Server ein gültiges Zertifikat für 127.0.0.1 geben.",
+                        "Der Client versucht es nicht von selbst noch einmal"])):
+                with self.subTest(lang=lang), Display(*SCREEN) as display, \
+                        Server(tls=(cert, key)) as server, \
+                        Client(display, env={"QIRO_OPS_APP_URL": server.url("/app"),
+                                             "LANG": lang}) as client:
+                    window = client.wait_for_window()
+                    text = wait_for_text(display, window, words[0])
+                    for sentence in words:
+                        self.assertIn(sentence, text)
+                    keep_screenshot(display, window,
+                                    "failure-certificate-expired" +
+                                    ("-de" if lang.startswith("de") else "") + ".png")
 
 
 if __name__ == "__main__":

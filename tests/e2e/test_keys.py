@@ -1,14 +1,19 @@
 """The keys a browser user expects, each seen from the page or the window: reloads with and
-without the cache, zoom by keys and by Ctrl+wheel, back and forward by keys and by the mouse's
-extra buttons, find in page, print; a key the page cancelled stays the page's; the toolkit's
-inspector keys open nothing; closing the window asks the page's beforeunload first."""
+without the cache, zoom by keys and by Ctrl+wheel (kept for the installation between runs), back
+and forward by keys and by the mouse's extra buttons, find in page (and the find bar's count of
+the matches, read as a screen reader reads it), print; a key the page cancelled stays the
+page's; the toolkit's inspector keys open nothing; closing the window asks the page's
+beforeunload first."""
 
 import contextlib
+import pathlib
+import shutil
+import tempfile
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, reports,
-                     type_text, wait_until, xdotool)
+from harness import (Client, Display, Page, Server, accessibles, click, e2e_main, focus,
+                     free_port, press, reports, screenshot, type_text, wait_until, xdotool)
 
 # Every page reports what happens to it: shown (also from the back-forward cache), resized (zoom
 # changes the width in CSS pixels), the selection (find in page selects the match), losing the
@@ -32,6 +37,22 @@ if (location.pathname === '/a' && !sessionStorage.getItem('went')) {
 // ?keep=KEY: the page handles that key itself and cancels it.
 const kept = new URLSearchParams(location.search).get('keep');
 addEventListener('keydown', e => { if (e.key === kept) { e.preventDefault(); report('kept'); } });
+</script></body></html>"""
+
+# Three matches of "needle", each in a paragraph of its own: the page reports in which the
+# selection (the find bar's current match) is.
+FIND_PAGE = """<!doctype html><html><body>
+<p id=first>A needle here.</p><p id=second>Another needle.</p><p id=third>The last needle.</p>
+<script>
+const report = (what, extra) => fetch('/report?' + new URLSearchParams(Object.assign(
+    {what, path: location.pathname, width: innerWidth}, extra || {})), {cache: 'no-store'});
+addEventListener('pageshow', () => report('shown'));
+addEventListener('blur', () => report('blurred'));
+document.addEventListener('selectionchange', () => {
+  const node = getSelection().anchorNode;
+  report('selection', {text: String(getSelection()),
+                       in: node && node.parentElement ? node.parentElement.id : ''});
+});
 </script></body></html>"""
 
 BEFOREUNLOAD_PAGE = """<!doctype html><html><body><input id=field autofocus>
@@ -62,10 +83,12 @@ def loads(server, path="/keys"):
 class Session(contextlib.ExitStack):
     """One client on a page of reports, with its window focused and the page clicked once."""
 
-    def __init__(self, path="/keys", pages=None, env=None):
+    def __init__(self, path="/keys", pages=None, env=None, home=None, port=0):
         super().__init__()
         self.path = path
         self.env = env or {}
+        self.home = home
+        self.port = port
         self.pages = {"/keys": Page(REPORTING_PAGE), "/a": Page(REPORTING_PAGE),
                       "/b": Page(REPORTING_PAGE), **(pages or {})}
 
@@ -73,9 +96,9 @@ class Session(contextlib.ExitStack):
         super().__enter__()
         try:
             self.display = self.enter_context(Display())
-            self.server = self.enter_context(Server(self.pages))
+            self.server = self.enter_context(Server(self.pages, port=self.port))
             self.client = self.enter_context(
-                Client(self.display,
+                Client(self.display, home=self.home,
                        env={"QIRO_OPS_APP_URL": self.server.url(self.path), **self.env}))
             self.window = self.client.wait_for_window()
             wait_until(lambda: reports(self.server, "shown"), what="the page")
@@ -114,6 +137,17 @@ class Session(contextlib.ExitStack):
             type_text(self.display, text)
             return False
         wait_until(typed, 20, interval=1, what=f"the match of {text!r} selected in {path}")
+
+
+def highlighted(display):
+    """Whether the screen shows the engine's highlight of the matches of a search (yellow)."""
+    from PIL import Image
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "screen.png"
+        screenshot(display, path)
+        with Image.open(path) as image:
+            colors = image.convert("RGB").getcolors(maxcolors=1 << 24)
+    return any(r > 230 and g > 230 and b < 60 for _, (r, g, b) in colors)
 
 
 def type_into_the_form(s):
@@ -171,6 +205,32 @@ class Zoom(unittest.TestCase):
                                            for r in reports(s.server)[-1:]),
                                f"the width at {factor}")
 
+    def test_the_chosen_zoom_is_kept_for_the_installation_between_runs(self):
+        home = tempfile.mkdtemp(prefix="qiro-e2e-zoom-")
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
+        installation, other = free_port(), free_port()
+
+        def run(port, steps=()):
+            """One run of the client on the installation at `port`: the page's width when it was
+            first shown. Then the zoom keys of `steps`, each with the factor after it, and the
+            window closed."""
+            with Session(home=home, port=port) as s:
+                first = int(reports(s.server, "shown")[0]["width"])
+                for keys, factor in steps:
+                    s.press(keys)
+                    width = round(WIDTH / factor)
+                    s.wait_for(lambda: abs(int(reports(s.server)[-1]["width"]) - width) <= 1,
+                               f"the width at {factor}")
+                s.window.close()
+                self.assertEqual(s.client.wait(), 0)
+            return first
+
+        self.assertEqual(run(installation, [("ctrl+plus", 1.1), ("ctrl+plus", 1.25)]), WIDTH)
+        # Another installation, with the same data folder, has a zoom of its own.
+        self.assertEqual(run(other), WIDTH)
+        self.assertEqual(run(installation, [("ctrl+0", 1.0)]), round(WIDTH / 1.25))
+        self.assertEqual(run(installation), WIDTH)
+
     def test_the_wheel_without_ctrl_scrolls_and_keeps_the_zoom(self):
         with Session() as s:
             # The first turns right after a load can get lost on the way to the page, as keys
@@ -224,6 +284,58 @@ class FindAndPrint(unittest.TestCase):
             before = len(loads(s.server))
             s.press("F5")
             s.wait_for(lambda: len(loads(s.server)) > before, "a reload after the find bar")
+
+    def test_the_find_bar_counts_the_matches_and_steps_round_them(self):
+        for language, of, not_found, previous, following in (
+                ("C.UTF-8", "of", "Not found", "Previous match", "Next match"),
+                ("de_DE.UTF-8", "von", "Nicht gefunden", "Vorheriger Treffer",
+                 "N\u00e4chster Treffer")):
+            with self.subTest(language=language), \
+                    Session(path="/find", pages={"/find": Page(FIND_PAGE)},
+                            env={"LANG": language}) as s:
+                def says(text):
+                    s.wait_for(lambda: any(a.role == "label" and a.name == text
+                                           for a in accessibles(s.client)),
+                               f"the find bar saying {text!r}")
+
+                def selected_in(paragraph):
+                    s.wait_for(lambda: reports(s.server, "selection")[-1]["in"] == paragraph,
+                               f"the match in {paragraph} selected")
+
+                def button(name):
+                    return next(a for a in accessibles(s.client)
+                                if a.role == "button" and a.name == name)
+
+                s.find_in_page("needle", path="/find")
+                says(f"1 {of} 3")
+                selected_in("first")
+                # Every match is highlighted, and stays so while the user steps through them.
+                s.wait_for(lambda: highlighted(s.display), "the matches highlighted")
+                steps = (("Return", "2", "second"), ("Return", "3", "third"),
+                         ("Return", "1", "first"), ("shift+Return", "3", "third"),
+                         (following, "1", "first"), (previous, "3", "third"),
+                         (previous, "2", "second"))
+                for step, current, paragraph in steps:
+                    with self.subTest(step=step, current=current):
+                        if step in (following, previous):
+                            button(step).act()
+                        else:
+                            s.press(step)
+                        says(f"{current} {of} 3")
+                        selected_in(paragraph)
+                        self.assertTrue(highlighted(s.display))
+                s.press("ctrl+a")
+                type_text(s.display, "haystack")
+                says(not_found)
+                # Opened again, the bar searches its text again from the first match.
+                s.press("ctrl+a")
+                type_text(s.display, "needle")
+                says(f"1 {of} 3")
+                s.press("Return")
+                says(f"2 {of} 3")
+                s.press("Escape")
+                s.press("ctrl+f")
+                says(f"1 {of} 3")
 
     def test_print_opens_the_print_dialog(self):
         with Session() as s:

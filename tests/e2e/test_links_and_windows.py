@@ -347,6 +347,48 @@ addEventListener("message", (event) => {{
                 window.close()
                 self.assertEqual(client.wait(), 0)
 
+    def test_ctrl_w_closes_a_popup_through_its_page_and_leaves_the_main_window_open(self):
+        with Display() as display, Server() as installation:
+            # The main window's page notes the keys that reach it.
+            installation.pages["/"] = Page(blocks(
+                ['<button class=b onclick="window.open(\'/popup\', \'p\', '
+                 '\'width=500,height=400\')">open</button>'],
+                script='<script>addEventListener("keydown", (e) => { if (e.ctrlKey) fetch('
+                       '"/key", {method: "POST", body: e.key}); });</script>'))
+            # The pop-up's page is asked before it goes, as by its close box.
+            installation.pages["/popup"] = Page(
+                '<!doctype html><script>addEventListener("beforeunload", () => '
+                'navigator.sendBeacon("/asked")); addEventListener("load", () => '
+                'requestAnimationFrame(() => fetch("/popup-shown", {method: "POST"})));'
+                '</script>popup')
+            client = Client(display, env={"QIRO_OPS_APP_URL": installation.url("/")})
+            with client:
+                window = client.wait_for_window()
+                wait_until_shown(installation)
+                for keys in (["ctrl+w"], ["ctrl+F4"]):
+                    with self.subTest(keys=keys):
+                        seen = len(installation.requests())
+                        click(display, window, 400, block_y(0))
+                        windows = client.wait_for_top_windows(lambda found: len(found) == 2)
+                        popup = next(w for w in windows if w.id != window.id)
+                        installation.wait_for_request(lambda r: r.path == "/popup-shown"
+                                                      and r in installation.requests()[seen:])
+                        focus(display, popup)
+                        press(display, *keys)
+                        client.wait_for_top_windows(
+                            lambda found: [w.id for w in found] == [window.id])
+                        installation.wait_for_request(lambda r: r.path == "/asked"
+                                                      and r in installation.requests()[seen:])
+                # In the main window the keys are the page's, and the window stays.
+                focus(display, window)
+                press(display, "ctrl+w", "ctrl+F4")
+                wait_until(lambda: [r.body for r in installation.requests() if r.path == "/key"]
+                           [-2:] == [b"w", b"F4"], 20, what="the keys reaching the page")
+                self.assertTrue(client.running())
+                self.assertEqual([w.id for w in client.top_windows()], [window.id])
+                window.close()
+                self.assertEqual(client.wait(), 0)
+
     def test_closing_the_main_window_with_popups_open_ends_the_client_with_0(self):
         with Display() as display, Server() as idp, Server() as installation:
             installation.pages["/"] = self.installation_page(idp)

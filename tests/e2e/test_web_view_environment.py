@@ -1,6 +1,6 @@
 """The web engine's environment as a user meets it: a data folder that keeps the user logged in
-across restarts and hard stops, media that plays by itself, the user's language, and two
-clients at once on one data folder."""
+across restarts and hard stops (and a notice when it cannot), media that plays by itself, the
+user's language, and two clients at once on one data folder."""
 
 import gettext
 import json
@@ -14,7 +14,8 @@ import time
 import unittest
 import urllib.parse
 
-from harness import Client, Display, Page, Server, client_path, e2e_main, wait_until
+from harness import (Client, Display, Page, Server, client_path, e2e_main, focus, press,
+                     wait_until)
 
 IDENTIFIER = "de.qiro.ops"
 SETUP_FAILURE = "Failed to setup app: error encountered during setup hook: "
@@ -343,6 +344,61 @@ class DataFolder(unittest.TestCase):
                     home=home.path) as client:
                 self.assertEqual(client.wait(), 101, client.stderr())
                 self.assertIn(SETUP_FAILURE + os.strerror(30), client.stderr_lines())
+
+    def test_folder_that_cannot_keep_data_is_told_once_and_the_client_goes_on(self):
+        # The data folder's file system is a tmpfs of the client's own mount namespace: full, too
+        # small, or read-only once the data folder is there. The engine itself would drop every
+        # write without a word.
+        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+            self.skipTest("no mount namespace for a small file system here")
+        cases = [
+            ("8k", "full", "C.UTF-8", "Your data is not being saved", os.strerror(28)),
+            ("1m", "full", "C.UTF-8", "Your data is not being saved", os.strerror(28)),
+            ("1m", "empty", "C.UTF-8", "The drive is almost full", "MB free"),
+            ("1m", "read-only", "C.UTF-8", "Your data is not being saved", os.strerror(30)),
+            ("1m", "read-only", "de_DE.UTF-8", "Ihre Daten werden nicht gespeichert",
+             "Im Datenordner"),
+        ]
+        wrapper_text = (
+            "#!/bin/sh\n"
+            "mount -t tmpfs -o size=$SIZE tmpfs \"$SHARE\" || exit 99\n"
+            "mkdir \"$SHARE/$IDENTIFIER\" || exit 99\n"
+            "case $STATE in\n"
+            "  full) cat /dev/zero >\"$SHARE/filler\" 2>/dev/null ;;\n"
+            "  read-only) mount -o remount,ro \"$SHARE\" || exit 99 ;;\n"
+            "esac\n"
+            "exec \"$CLIENT\" \"$@\"\n")
+        with Display() as display, Server() as server:
+            for size, state, lang, title, words in cases:
+                with self.subTest(size=size, state=state, lang=lang), Home() as home:
+                    share = home.path / "share"
+                    share.mkdir()
+                    wrapper = home.path / "run-on-small-disk"
+                    wrapper.write_text(wrapper_text)
+                    wrapper.chmod(0o755)
+                    page = new_request(server, "/")
+                    with Client(display, program="unshare", session_bus=False,
+                                args=["-m", str(wrapper)], home=home.path,
+                                env={"QIRO_OPS_APP_URL": server.url("/"), "LANG": lang,
+                                     "XDG_DATA_HOME": str(share), "SHARE": str(share),
+                                     "SIZE": size, "STATE": state, "IDENTIFIER": IDENTIFIER,
+                                     "CLIENT": os.path.abspath(client_path())}) as client:
+                        page()
+                        windows = client.wait_for_top_windows(
+                            lambda ws: {w.title() for w in ws} == {"QIRO ops", title})
+                        # The text names the folder and what is wrong; the client logs it too.
+                        told = [line for line in client.stderr_lines() if words in line]
+                        self.assertEqual(len(told), 1, client.stderr())
+                        self.assertIn(str(share / IDENTIFIER), told[0])
+                        next(w for w in windows if w.title() == title).close()
+                        client.wait_for_top_windows(
+                            lambda ws: [w.title() for w in ws] == ["QIRO ops"])
+                        # The window goes on working behind it: a reload reaches the server.
+                        reload = new_request(server, "/")
+                        focus(display, client.wait_for_window(title="QIRO ops"))
+                        press(display, "F5")
+                        reload()
+                        close_and_wait(self, client)
 
     def test_unresolvable_folder_leaves_the_engine_default(self):
         # A relative XDG_DATA_HOME is invalid and, without HOME, nothing else names the local

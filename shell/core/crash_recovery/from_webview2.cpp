@@ -8,6 +8,8 @@ ProcessEnd process_end_of_webview2_kind(int kind) {
       return ProcessEnd::engine;
     case 1:
       return ProcessEnd::content_process;
+    case 2:
+      return ProcessEnd::unresponsive;
     default:
       return ProcessEnd::none;
   }

@@ -15,12 +15,14 @@ namespace shell {
 enum class ProcessEnd {
   content_process,  // the page's content process ended: the crash policy decides
   engine,           // the whole engine ended: a new web view, then as for the content process
+  unresponsive,     // the page hangs: its process still runs and may answer again
+                    // (unresponsive_page.hpp decides when the user is offered a reload)
   none,             // the page is still there (or comes back by itself): nothing to do
 };
 
-// An unresponsive page is left alone: its process still runs and may answer again (a long
-// script), and the user can still reload it; only a process that ended counts. An unknown value
-// of a newer runtime is one of the processes the runtime looks after itself.
+// Only a page's process that ended counts as its end; an unresponsive page may answer again (a
+// long script). An unknown value of a newer runtime is one of the processes the runtime looks
+// after itself.
 ProcessEnd process_end_of_webview2_kind(int kind);
 
 }  // namespace shell

@@ -23,6 +23,6 @@ DownloadOutcome download_outcome_of_webview2_interruption(int reason);
 
 // Why the runtime gave up, in words for the notice; a reason without words of its own, and
 // every value of a newer runtime, is "the download was interrupted".
-std::string_view webview2_interruption_text(int reason);
+std::string_view webview2_interruption_text(int reason, UiLanguage language);
 
 }  // namespace shell

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/downloads/download_notice.hpp"
 
 namespace shell {
 
@@ -17,11 +20,14 @@ struct DownloadOffer {
   // Whether a folder exists (and is one); whether a name is taken in a folder.
   std::function<bool(const std::string& folder)> is_folder;
   std::function<bool(const std::string& folder, const std::string& name)> taken;
+  // The user's language tags, most preferred first, for the dialog's words.
+  std::span<const std::string> languages = {};
 };
 
 struct SaveProposal {
   std::string folder;  // empty: none of the folders exists, the dialog starts where it likes
   std::string name;
+  SaveDialogTexts dialog = {};  // in the user's language (set by the download-offer hook)
 };
 
 // The first folder that exists, and the suggested name made safe (see safe_file_name); when a

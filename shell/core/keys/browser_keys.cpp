@@ -43,6 +43,12 @@ constexpr std::array<Binding, 23> kBindings{{
     {Key::p, kControl, BrowserAction::print},
 }};
 
+// Only a pop-up's window closes by key (see the header).
+constexpr std::array<Binding, 2> kPopupBindings{{
+    {Key::w, kControl, BrowserAction::close_window},
+    {Key::f4, kControl, BrowserAction::close_window},
+}};
+
 bool is_plain_control(const Modifiers& modifiers) {
   return modifiers.control && !modifiers.alt && !modifiers.super;
 }
@@ -55,6 +61,12 @@ BrowserAction action_for_key(const KeyPress& press) {
   for (const Binding& binding : kBindings) {
     if (binding.key == press.key && binding.modifiers == press.modifiers)
       return binding.action;
+  }
+  if (press.in_popup) {
+    for (const Binding& binding : kPopupBindings) {
+      if (binding.key == press.key && binding.modifiers == press.modifiers)
+        return binding.action;
+    }
   }
   return BrowserAction::none;
 }
@@ -101,6 +113,8 @@ std::string_view to_string(BrowserAction action) {
       return "find_in_page";
     case BrowserAction::print:
       return "print";
+    case BrowserAction::close_window:
+      return "close_window";
   }
   return "none";
 }

@@ -10,6 +10,9 @@
 //   Alt+Right, the Forward key, mouse forward  forward
 //   Ctrl+F                                     find in page
 //   Ctrl+P                                     print
+//   Ctrl+W, Ctrl+F4                            close the window, in a pop-up only: the main
+//                                              window is the client itself, which a key
+//                                              meant for a tab must not end
 //
 // Modifiers match exactly (apart from Shift on the zoom keys and the mouse's extra buttons,
 // which work with any modifiers): Ctrl+Alt+R is not Ctrl+R. Whatever the page cancelled is
@@ -33,6 +36,7 @@ enum class BrowserAction {
   forward,
   find_in_page,
   print,
+  close_window,  // closes the window as its close box does (the page is asked first)
 };
 
 BrowserAction action_for_key(const KeyPress& press);

@@ -6,8 +6,11 @@
 namespace shell {
 namespace {
 
-constexpr std::array<std::pair<std::uint32_t, Key>, 22> kGdkKeyvals{{
+constexpr std::array<std::pair<std::uint32_t, Key>, 25> kGdkKeyvals{{
     {0xffc2, Key::f5},
+    {0xffc1, Key::f4},
+    {0x0077, Key::w},  // w
+    {0x0057, Key::w},  // W
     {0x0072, Key::r},  // r
     {0x0052, Key::r},  // R
     {0x0066, Key::f},  // f
@@ -31,8 +34,10 @@ constexpr std::array<std::pair<std::uint32_t, Key>, 22> kGdkKeyvals{{
     {0x1008ff73, Key::browser_reload},  // Reload
 }};
 
-constexpr std::array<std::pair<std::uint32_t, Key>, 15> kVirtualKeys{{
+constexpr std::array<std::pair<std::uint32_t, Key>, 17> kVirtualKeys{{
     {0x74, Key::f5},  // VK_F5
+    {0x73, Key::f4},  // VK_F4
+    {0x57, Key::w},
     {0x52, Key::r},
     {0x46, Key::f},
     {0x50, Key::p},

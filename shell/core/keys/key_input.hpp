@@ -9,7 +9,9 @@ namespace shell {
 enum class Key {
   other,
   f5,
+  f4,
   r,
+  w,
   f,
   p,
   digit_0,
@@ -38,11 +40,13 @@ struct Modifiers {
 };
 
 // `page_consumed`: the page saw the event and cancelled it (preventDefault). Such an event
-// stays the page's: the table does nothing with it.
+// stays the page's: the table does nothing with it. `in_popup`: the key was pressed in a pop-up
+// window of a page rather than in the main window.
 struct KeyPress {
   Key key = Key::other;
   Modifiers modifiers;
   bool page_consumed = false;
+  bool in_popup = false;
 };
 
 enum class MouseButton { other, back, forward };

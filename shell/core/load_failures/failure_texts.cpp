@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/load_failures/certificate_texts.hpp"
+#include "core/load_failures/retry_schedule.hpp"
 #include "url/url.hpp"
 
 namespace shell {
@@ -26,8 +28,8 @@ FailureTexts english(LoadFailureKind kind, std::string_view host, std::string_vi
       return {
           "Address not found",
           cat({"The name ", host, " could not be found, so ", address, " could not be opened."}),
-          "The address may be mistyped, or this computer is not connected to your "
-          "organisation's network (VPN)."};
+          "This computer may not be connected to your organisation's network (VPN). If it "
+          "is, ask your IT department to check the address the client is set up with."};
     case LoadFailureKind::connection_refused:
       return {"Connection refused",
               cat({"The server ", host, " refused the connection, so ", address,
@@ -46,9 +48,7 @@ FailureTexts english(LoadFailureKind kind, std::string_view host, std::string_vi
                    " is not secure: this computer does not trust the certificate the server "
                    "presented, so ",
                    address, " was not opened."}),
-              "Your IT department must install your organisation's certificate authority in the "
-              "system's trust store on this computer. Until then the client does not open the "
-              "installation: others could read or change what travels over this connection."};
+              certificate_advice({}, host, UiLanguage::english)};
     case LoadFailureKind::other:
     case LoadFailureKind::cancelled:
       break;
@@ -63,41 +63,39 @@ FailureTexts german(LoadFailureKind kind, std::string_view host, std::string_vie
       return {"Keine Netzwerkverbindung",
               cat({"Dieser Computer ist mit keinem Netzwerk verbunden, deshalb konnte ", address,
                    " nicht ge\u00f6ffnet werden."}),
-              "Pr\u00fcfe das Netzwerkkabel, das WLAN oder die VPN-Verbindung."};
+              "Pr\u00fcfen Sie das Netzwerkkabel, das WLAN oder die VPN-Verbindung."};
     case LoadFailureKind::name_not_resolved:
       return {"Adresse nicht gefunden",
               cat({"Der Name ", host, " wurde nicht gefunden, deshalb konnte ", address,
                    " nicht ge\u00f6ffnet werden."}),
-              "Vielleicht ist die Adresse falsch geschrieben, oder dieser Computer ist nicht mit "
-              "dem Netz deiner Organisation verbunden (VPN)."};
+              "Vielleicht ist dieser Computer nicht mit dem Netz Ihrer Organisation verbunden "
+              "(VPN). Ist er es, bitten Sie Ihre IT, die Adresse zu pr\u00fcfen, mit der der "
+              "Client eingerichtet ist."};
     case LoadFailureKind::connection_refused:
       return {"Verbindung abgelehnt",
               cat({"Der Server ", host, " hat die Verbindung abgelehnt, deshalb konnte ", address,
                    " nicht ge\u00f6ffnet werden."}),
-              "Vielleicht ist die Installation angehalten oder wird gerade gewartet. Versuche es "
-              "sp\u00e4ter noch einmal oder wende dich an deine IT."};
+              "Vielleicht ist die Installation angehalten oder wird gerade gewartet. Versuchen Sie "
+              "es sp\u00e4ter noch einmal oder wenden Sie sich an Ihre IT."};
     case LoadFailureKind::timed_out:
       return {"Der Server antwortet nicht",
               cat({"Der Server ", host, " hat nicht rechtzeitig geantwortet, deshalb konnte ",
                    address, " nicht ge\u00f6ffnet werden."}),
               "Vielleicht ist der Server \u00fcberlastet oder die Verbindung sehr langsam. "
-              "Versuche es sp\u00e4ter noch einmal oder wende dich an deine IT."};
+              "Versuchen Sie es sp\u00e4ter noch einmal oder wenden Sie sich an Ihre IT."};
     case LoadFailureKind::certificate_untrusted:
       return {"Zertifikat nicht vertrauensw\u00fcrdig",
               cat({"Die Verbindung zu ", host,
                    " ist nicht sicher: Dieser Computer vertraut dem Zertifikat des Servers "
                    "nicht, deshalb wurde ",
                    address, " nicht ge\u00f6ffnet."}),
-              "Deine IT muss die Zertifizierungsstelle deiner Organisation im "
-              "Zertifikatsspeicher des Systems auf diesem Computer installieren. Bis dahin "
-              "\u00f6ffnet der Client die Installation nicht: Andere k\u00f6nnten mitlesen oder "
-              "ver\u00e4ndern, was \u00fcber diese Verbindung geht."};
+              certificate_advice({}, host, UiLanguage::german)};
     case LoadFailureKind::other:
     case LoadFailureKind::cancelled:
       break;
   }
   return {"Die Seite konnte nicht geladen werden", cat({address, " konnte nicht geladen werden."}),
-          "Versuche es sp\u00e4ter noch einmal. Bleibt der Fehler, nenne deiner IT den "
+          "Versuchen Sie es sp\u00e4ter noch einmal. Bleibt der Fehler, nennen Sie Ihrer IT den "
           "Fehlercode unten."};
 }
 
@@ -116,15 +114,36 @@ FailureTexts failure_texts(LoadFailureKind kind, std::string_view address, UiLan
                                         : english(kind, host, address);
 }
 
-std::string retry_notice(std::chrono::seconds pause, UiLanguage language) {
-  const auto count = pause.count();
-  const std::string number = std::to_string(count);
-  if (language == UiLanguage::german) {
-    return cat({"Der Client versucht es in ", number, count == 1 ? " Sekunde" : " Sekunden",
-                " von selbst noch einmal, und sofort, wenn das Netzwerk wieder da ist."});
+std::string clock_text(ClockTime time) {
+  std::string out;
+  for (int part : {time.hour, time.minute, time.second}) {
+    if (!out.empty())
+      out.push_back(':');
+    if (part < 10)
+      out.push_back('0');
+    out.append(std::to_string(part));
   }
-  return cat({"The client tries again by itself in ", number, count == 1 ? " second" : " seconds",
-              ", and at once when the network is back."});
+  return out;
+}
+
+std::string retry_notice(LoadFailureKind kind, ClockTime next_try_at, UiLanguage language) {
+  const RetryPlan plan = retry_plan(kind);
+  const bool german = language == UiLanguage::german;
+  if (!plan.by_clock) {
+    return german ? "Der Client versucht es nicht von selbst noch einmal: Ein neuer Versuch "
+                    "\u00e4ndert nichts daran. Klicken Sie auf \u201eErneut versuchen\u201c, "
+                    "sobald Ihre IT den Fehler behoben hat."
+                  : "The client does not try again by itself: another try changes nothing. "
+                    "Press \u201cTry again\u201d once your IT department has fixed this.";
+  }
+  const std::string at = clock_text(next_try_at);
+  if (german) {
+    return cat(
+        {"Der Client versucht es um ", at, " Uhr von selbst noch einmal",
+         plan.when_network_returns ? ", und sofort, wenn das Netzwerk wieder da ist." : "."});
+  }
+  return cat({"The client tries again by itself at ", at,
+              plan.when_network_returns ? ", and at once when the network is back." : "."});
 }
 
 std::string engine_code_line(std::string_view engine_code, UiLanguage language) {

@@ -3,6 +3,7 @@
 // whoever looks into it later.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +22,30 @@ enum class LoadFailureKind {
                           // turned the load away, a download took over. Not a failure to show.
 };
 
+// What the engine found wrong with a server's certificate; several can hold at once. None set:
+// the engine did not say.
+struct CertificateProblems {
+  bool unknown_issuer = false;  // no certificate authority this system trusts vouches for it
+  bool wrong_name = false;      // it is not for the host that was asked for
+  bool expired = false;
+  bool not_yet_valid = false;
+  bool revoked = false;
+  bool insecure = false;  // made with an algorithm no longer considered safe
+  // Not valid by the engine's own rules, without a precise reason (WebView2's "invalid": most
+  // often no trusted authority, also a weak key, a too long validity, broken name rules).
+  bool invalid = false;
+
+  friend bool operator==(const CertificateProblems&, const CertificateProblems&) = default;
+};
+
 // The server's certificate, as far as the engine hands it out.
 struct UntrustedCertificate {
   std::string issuer;             // the issuer's name as the engine gives it
   std::vector<std::uint8_t> der;  // the certificate itself, DER-encoded (empty when not known)
+  CertificateProblems problems = {};
+  std::string subject = {};             // the subject's name as the engine gives it
+  std::vector<std::string> names = {};  // the host names it is for (its DNS names), when known
+  std::optional<std::chrono::sys_seconds> not_after = std::nullopt;  // its end of validity
 };
 
 struct LoadFailure {

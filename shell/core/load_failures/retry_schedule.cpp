@@ -2,6 +2,22 @@
 
 namespace shell {
 
+RetryPlan retry_plan(LoadFailureKind kind) {
+  switch (kind) {
+    case LoadFailureKind::no_network:
+    case LoadFailureKind::name_not_resolved:
+    case LoadFailureKind::timed_out:
+      return {.by_clock = true, .when_network_returns = true};
+    case LoadFailureKind::connection_refused:
+    case LoadFailureKind::other:
+      return {.by_clock = true, .when_network_returns = false};
+    case LoadFailureKind::certificate_untrusted:
+    case LoadFailureKind::cancelled:
+      break;
+  }
+  return {};
+}
+
 std::chrono::seconds retry_pause(unsigned failed_tries) {
   std::chrono::seconds pause = kFirstRetryPause;
   // Doubling stops at the cap, so no count of failures can overflow the pause.
@@ -10,22 +26,25 @@ std::chrono::seconds retry_pause(unsigned failed_tries) {
   return pause < kLongestRetryPause ? pause : kLongestRetryPause;
 }
 
-std::chrono::seconds RetrySchedule::load_failed() {
+std::optional<std::chrono::seconds> RetrySchedule::load_failed(LoadFailureKind kind) {
   if (failed_tries_ < ~0u)
     ++failed_tries_;
-  network_try_taken_ = false;
+  const RetryPlan plan = retry_plan(kind);
+  network_try_waiting_ = plan.when_network_returns;
+  if (!plan.by_clock)
+    return std::nullopt;
   return retry_pause(failed_tries_);
 }
 
 void RetrySchedule::load_succeeded() {
   failed_tries_ = 0;
-  network_try_taken_ = false;
+  network_try_waiting_ = false;
 }
 
 bool RetrySchedule::network_reported(bool available) {
-  if (!available || failed_tries_ == 0 || network_try_taken_)
+  if (!available || !network_try_waiting_)
     return false;
-  network_try_taken_ = true;
+  network_try_waiting_ = false;
   return true;
 }
 

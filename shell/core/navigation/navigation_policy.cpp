@@ -102,9 +102,9 @@ NavigationVerdict decide_navigation(const url::Url& installation, std::string_vi
   auto target = url::parse(request.url);
   if (!target)
     return NavigationVerdict::refuse;
-  // The host of the own pages' buttons exists nowhere: whatever of it reaches the policy (the
-  // adapters catch the buttons before) goes neither to the browser nor into a window.
-  if (target->host && target->host->serialized == kPageActionHost)
+  // The own pages' buttons exist nowhere: whatever of them reaches the policy (the adapters
+  // catch the buttons before) goes neither to the browser nor into a window.
+  if (is_page_action_address(request.url))
     return NavigationVerdict::refuse;
   if (request.target == NavigationTarget::any_frame && is_frame_document(*target))
     return NavigationVerdict::stay;

@@ -31,9 +31,17 @@ SignInProtocol recognise_sign_in(const url::Url& installation, const url::Url& t
       present(single_parameter(parameters, "client_id")) &&
       returns_to_installation(installation, single_parameter(parameters, "redirect_uri")))
     return SignInProtocol::oauth;
-  // WS-Federation 1.2, 13.2.1: the sign-in message and where its answer goes.
+  // OpenID Connect RP-Initiated Logout 1.0, 2: where the provider sends the user after signing
+  // out, and the client it is for.
+  if (returns_to_installation(installation,
+                              single_parameter(parameters, "post_logout_redirect_uri")) &&
+      (present(single_parameter(parameters, "id_token_hint")) ||
+       present(single_parameter(parameters, "client_id"))))
+    return SignInProtocol::oidc_sign_out;
+  // WS-Federation 1.2, 13.2.1 and 13.2.4: the sign-in and sign-out messages and where their
+  // answer goes.
   const std::string* action = single_parameter(parameters, "wa");
-  if (action != nullptr && *action == "wsignin1.0" &&
+  if (action != nullptr && (*action == "wsignin1.0" || *action == "wsignout1.0") &&
       returns_to_installation(installation, single_parameter(parameters, "wreply")))
     return SignInProtocol::ws_federation;
   // SAML 2.0 Bindings 3.4.4: one message per request, a request or a response.
@@ -54,6 +62,8 @@ std::string_view to_string(SignInProtocol protocol) {
       return "saml";
     case SignInProtocol::ws_federation:
       return "ws_federation";
+    case SignInProtocol::oidc_sign_out:
+      return "oidc_sign_out";
   }
   return "none";
 }

@@ -19,8 +19,15 @@ enum class SignInProtocol {
   // installation (the message names its return address only inside its compressed XML, so the
   // page that sends it stands for it).
   saml,
-  // WS-Federation sign-in: `wa=wsignin1.0` with a `wreply` on the installation's site.
+  // WS-Federation sign-in or sign-out: `wa=wsignin1.0` or `wa=wsignout1.0` with a `wreply` on
+  // the installation's site.
   ws_federation,
+  // OpenID Connect sign-out at the provider (RP-Initiated Logout): a `post_logout_redirect_uri`
+  // on the installation's site, with the `id_token_hint` or `client_id` that names the client.
+  // A sign-out must end the provider's session in the client, where the sign-in made it: in
+  // the browser it would end nothing of the client's, and the next sign-in would go through
+  // without a password.
+  oidc_sign_out,
 };
 
 // Which sign-in request `target` is, if any. Only the query counts (a fragment never reaches

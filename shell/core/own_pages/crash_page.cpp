@@ -18,7 +18,7 @@ std::string crash_page(std::string_view address, UiLanguage language) {
                    " stopped working several times within a few minutes, so the client no longer "
                    "reloads it by itself."));
   body.append(paragraph_markup(
-      german ? "Deine Anmeldung und alles, was der Client gespeichert hat, bleiben erhalten."
+      german ? "Ihre Anmeldung und alles, was der Client gespeichert hat, bleiben erhalten."
              : "Your sign-in and everything the client has stored are kept."));
   body.append(button_markup(PageAction::reload, german ? "Seite neu laden" : "Reload the page"));
   return own_page_document(language, headline, body);

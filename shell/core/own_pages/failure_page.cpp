@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/certificates/fingerprint.hpp"
+#include "core/load_failures/certificate_texts.hpp"
 #include "core/load_failures/failure_texts.hpp"
 #include "core/own_pages/html_escape.hpp"
 #include "core/own_pages/page_frame.hpp"
@@ -67,17 +68,24 @@ std::string certificate_markup(const LoadFailure& failure, const PageWords& word
 
 }  // namespace
 
-std::string failure_page(const LoadFailure& failure, std::chrono::seconds next_try,
-                         UiLanguage language) {
+std::string failure_page(const LoadFailure& failure, ClockTime next_try_at, UiLanguage language) {
   const PageWords& words = language == UiLanguage::german ? kGerman : kEnglish;
   const FailureTexts texts = failure_texts(failure.kind, failure.address, language);
   std::string body = heading_markup(texts.headline);
   body.append(paragraph_markup(texts.explanation));
-  if (failure.kind == LoadFailureKind::certificate_untrusted)
+  std::string advice = texts.advice;
+  if (failure.kind == LoadFailureKind::certificate_untrusted) {
+    const std::string host = host_of_address(failure.address);
+    if (failure.certificate) {
+      for (const std::string& reason : certificate_reasons(*failure.certificate, host, language))
+        body.append(paragraph_markup(reason));
+      advice = certificate_advice(failure.certificate->problems, host, language);
+    }
     body.append(certificate_markup(failure, words));
-  body.append(paragraph_markup(texts.advice));
+  }
+  body.append(paragraph_markup(advice));
   body.append(button_markup(PageAction::try_again, words.try_again));
-  body.append(paragraph_markup(retry_notice(next_try, language)));
+  body.append(paragraph_markup(retry_notice(failure.kind, next_try_at, language)));
   if (const std::string code = engine_code_line(failure.engine_code, language); !code.empty())
     body.append(small_print_markup(code));
   return own_page_document(language, texts.headline, body);

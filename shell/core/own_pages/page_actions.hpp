@@ -1,9 +1,11 @@
 // How the buttons of the client's own pages reach the adapter. The pages run no script and
-// can call nothing of the host; each button is a plain link to a fixed address on a host that
-// can never exist ("https://qiro-ops.invalid/...", the .invalid top-level domain is reserved
-// and never resolves). A click starts an ordinary top-level navigation, which both engines
-// report to the adapter before anything is loaded (WebKitGTK's decide-policy, WebView2's
-// NavigationStarting).
+// can call nothing of the host; each button is a plain link to a fixed address of a scheme that
+// no engine, system or resolver knows ("qiro-ops-action:try-again"). A click starts an ordinary
+// top-level navigation, which both engines report to the adapter before anything is loaded
+// (WebKitGTK's decide-policy, WebView2's NavigationStarting). An address without a host is
+// never looked up: the engines look up (and connect to) the host of an http or https link as
+// soon as its navigation is asked for, before the adapter has cancelled it, which would send
+// every click's name to the organisation's resolver.
 //
 // The contract for adapters:
 // - Every top-frame navigation goes through decide_page_action first, before the navigation
@@ -19,8 +21,8 @@
 //   back and forward list keeps the address; WebView2: NavigateToString). The pages need no
 //   base URI: they load nothing, every link in them is absolute, and their content security
 //   policy allows inline styles and nothing else.
-// An adapter that misses an action leaves the link to fail as an unresolvable name: it never
-// reaches a server.
+// An adapter that misses an action leaves the link to fail as an unknown scheme: it never
+// reaches a server or a resolver.
 #pragma once
 
 #include <optional>
@@ -33,15 +35,21 @@ enum class PageAction {
   reload,     // the crashed page's button
 };
 
+inline constexpr std::string_view kPageActionScheme = "qiro-ops-action";
+// The host of the buttons' earlier https addresses (.invalid is reserved and never resolves): a
+// page that still links there gets its navigation cancelled.
 inline constexpr std::string_view kPageActionHost = "qiro-ops.invalid";
 
-// The link of a button: "https://qiro-ops.invalid/try-again" or ".../reload".
+// The link of a button: "qiro-ops-action:try-again" or "qiro-ops-action:reload".
 std::string_view page_action_url(PageAction action);
 
-// The action an address stands for: https, the action host without port or user information,
-// the action's path; query and fragment are ignored (a form would add a "?"). Host and scheme
-// compare without regard to case, as the URL parser folds them.
+// The action an address stands for: the action scheme and the action's name as its whole path;
+// query and fragment are ignored (a form would add a "?"). The scheme compares without regard
+// to case, as the URL parser folds it.
 std::optional<PageAction> page_action_of(std::string_view address);
+
+// Whether an address is of the action scheme or on the action host: never a page to load.
+bool is_page_action_address(std::string_view address);
 
 struct PageActionVerdict {
   enum class Kind {

@@ -31,15 +31,15 @@ std::string_view german_wish(PermissionKind kind) {
     case PermissionKind::notifications:
       return " m\u00f6chte Benachrichtigungen anzeigen.";
     case PermissionKind::camera:
-      return " m\u00f6chte deine Kamera verwenden.";
+      return " m\u00f6chte Ihre Kamera verwenden.";
     case PermissionKind::microphone:
-      return " m\u00f6chte dein Mikrofon verwenden.";
+      return " m\u00f6chte Ihr Mikrofon verwenden.";
     case PermissionKind::camera_and_microphone:
-      return " m\u00f6chte deine Kamera und dein Mikrofon verwenden.";
+      return " m\u00f6chte Ihre Kamera und Ihr Mikrofon verwenden.";
     case PermissionKind::geolocation:
-      return " m\u00f6chte deinen Standort erfahren.";
+      return " m\u00f6chte Ihren Standort erfahren.";
     case PermissionKind::clipboard_read:
-      return " m\u00f6chte lesen, was du in die Zwischenablage kopiert hast.";
+      return " m\u00f6chte lesen, was Sie in die Zwischenablage kopiert haben.";
     case PermissionKind::other:
       break;
   }

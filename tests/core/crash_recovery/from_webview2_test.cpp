@@ -14,7 +14,7 @@ TEST(ProcessFailureKinds, OnlyTheBrowserAndThePagesRendererTakeThePage) {
       {0, ProcessEnd::engine},
       {1, ProcessEnd::content_process},
       // Still running: the page may answer again.
-      {2, ProcessEnd::none},
+      {2, ProcessEnd::unresponsive},
       // Frames only, and helpers the runtime restarts itself.
       {3, ProcessEnd::none},
       {4, ProcessEnd::none},

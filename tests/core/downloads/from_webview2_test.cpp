@@ -58,8 +58,21 @@ TEST(Webview2Interruptions, EveryReasonHasItsOutcomeAndItsWords) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(download_outcome_of_webview2_interruption(c.reason), c.outcome) << c.reason;
-    EXPECT_EQ(webview2_interruption_text(c.reason), c.text) << c.reason;
+    EXPECT_EQ(webview2_interruption_text(c.reason, UiLanguage::english), c.text) << c.reason;
   }
+}
+
+TEST(WebView2Interruptions, TheWordsAreInTheUsersLanguage) {
+  const struct {
+    int reason;
+    std::string_view german;
+  } cases[] = {
+      {3, "der Datentr\u00e4ger ist voll"},           {6, "Windows hat die Datei blockiert"},
+      {13, "die Netzwerkverbindung ist abgebrochen"}, {22, "der Server hat den Download abgelehnt"},
+      {30, "der Download wurde unterbrochen"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(webview2_interruption_text(c.reason, UiLanguage::german), c.german) << c.reason;
 }
 
 }  // namespace

@@ -90,6 +90,41 @@ TEST(BrowserKeys, HistoryFindAndPrint) {
   });
 }
 
+TEST(BrowserKeys, CtrlWAndCtrlF4CloseAPopUpButNeverTheMainWindow) {
+  const struct {
+    Key key;
+    Modifiers modifiers;
+    bool in_popup;
+    Action action;
+  } cases[] = {
+      {Key::w, kCtrl, true, Action::close_window},
+      {Key::f4, kCtrl, true, Action::close_window},
+      // The main window is the client itself: the key goes on to its page.
+      {Key::w, kCtrl, false, Action::none},
+      {Key::f4, kCtrl, false, Action::none},
+      // Only Ctrl alone: Ctrl+Shift+W closes a whole browser, AltGr+W types a character, Alt+F4
+      // and a plain "w" are the system's and the page's.
+      {Key::w, kCtrlShift, true, Action::none},
+      {Key::w, kCtrlAlt, true, Action::none},
+      {Key::w, kCtrlSuper, true, Action::none},
+      {Key::w, kNone, true, Action::none},
+      {Key::w, kShift, true, Action::none},
+      {Key::f4, kAlt, true, Action::none},
+      {Key::f4, kNone, true, Action::none},
+      // The other keys do the same in a pop-up.
+      {Key::f5, kNone, true, Action::reload},
+      {Key::f, kCtrl, true, Action::find_in_page},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(to_string(action_for_key({c.key, c.modifiers, false, c.in_popup})),
+              to_string(c.action))
+        << "key " << static_cast<int>(c.key) << " ctrl " << c.modifiers.control << " shift "
+        << c.modifiers.shift << " alt " << c.modifiers.alt << " popup " << c.in_popup;
+  }
+  // A page that cancelled Ctrl+W keeps it, as it keeps the other keys.
+  EXPECT_EQ(action_for_key({Key::w, kCtrl, true, true}), Action::none);
+}
+
 TEST(BrowserKeys, MouseButtonsAndTheWheel) {
   const struct {
     MouseButton button;

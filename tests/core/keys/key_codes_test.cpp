@@ -36,8 +36,11 @@ TEST(KeyCodes, GdkKeyValues) {
       {0x1008ff27, Key::browser_forward},
       {0x1008ff29, Key::browser_reload},
       {0x1008ff73, Key::browser_reload},
-      // F4, "7", "~" (which AltGr+plus gives on a German keyboard), "}", KP_Insert, nothing.
-      {0xffc1, Key::other},
+      {0xffc1, Key::f4},
+      {0x77, Key::w},
+      {0x57, Key::w},
+      // F3, "7", "~" (which AltGr+plus gives on a German keyboard), "}", KP_Insert, nothing.
+      {0xffc0, Key::other},
       {0x37, Key::other},
       {0x7e, Key::other},
       {0x7d, Key::other},
@@ -68,9 +71,12 @@ TEST(KeyCodes, WindowsVirtualKeys) {
       {0xa6, Key::browser_back},
       {0xa7, Key::browser_forward},
       {0xa8, Key::browser_reload},
-      // Lower-case letters are no virtual keys; VK_F4, VK_SHIFT, VK_CONTROL, VK_MENU.
+      {0x73, Key::f4},  // VK_F4
+      {0x57, Key::w},
+      // Lower-case letters are no virtual keys ("r" is VK_F3, "w" VK_F8); VK_SHIFT, VK_CONTROL,
+      // VK_MENU.
       {0x72, Key::other},
-      {0x73, Key::other},
+      {0x77, Key::other},
       {0x10, Key::other},
       {0x11, Key::other},
       {0x12, Key::other},

@@ -9,8 +9,6 @@
 namespace shell {
 namespace {
 
-using namespace std::chrono_literals;
-
 using Kind = LoadFailureKind;
 constexpr Kind kShownKinds[] = {
     Kind::no_network, Kind::name_not_resolved,     Kind::connection_refused,
@@ -68,8 +66,7 @@ TEST(FailureTexts, AnUntrustedCertificateSendsTheUserToTheirItNotAroundTheCheck)
   EXPECT_NE(english.find("system's trust store"), std::string::npos);
   const std::string german =
       failure_texts(Kind::certificate_untrusted, kAddress, UiLanguage::german).advice;
-  EXPECT_NE(german.find("IT muss die Zertifizierungsstelle deiner Organisation"),
-            std::string::npos);
+  EXPECT_NE(german.find("IT muss die Zertifizierungsstelle Ihrer Organisation"), std::string::npos);
   EXPECT_NE(german.find("Zertifikatsspeicher des Systems"), std::string::npos);
 }
 
@@ -94,19 +91,62 @@ TEST(FailureTexts, TheHostOfAnAddress) {
     EXPECT_EQ(host_of_address(c.address), c.host) << c.address;
 }
 
-TEST(FailureTexts, RetryNoticeAndEngineCode) {
-  EXPECT_EQ(retry_notice(8s, UiLanguage::english),
-            "The client tries again by itself in 8 seconds, and at once when the network is "
-            "back.");
-  EXPECT_EQ(retry_notice(1s, UiLanguage::english),
-            "The client tries again by itself in 1 second, and at once when the network is back.");
-  EXPECT_EQ(retry_notice(60s, UiLanguage::german),
-            "Der Client versucht es in 60 Sekunden von selbst noch einmal, und sofort, wenn das "
-            "Netzwerk wieder da ist.");
-  EXPECT_EQ(retry_notice(1s, UiLanguage::german),
-            "Der Client versucht es in 1 Sekunde von selbst noch einmal, und sofort, wenn das "
-            "Netzwerk wieder da ist.");
+TEST(FailureTexts, TheRetryNoticeNamesTheTimeAndTheNetworkOnlyWhereItCanBeTheCause) {
+  const ClockTime at{14, 3, 7};
+  const struct {
+    Kind kind;
+    std::string_view english;
+    std::string_view german;
+  } cases[] = {
+      {Kind::no_network,
+       "The client tries again by itself at 14:03:07, and at once when the network is back.",
+       "Der Client versucht es um 14:03:07 Uhr von selbst noch einmal, und sofort, wenn das "
+       "Netzwerk wieder da ist."},
+      {Kind::name_not_resolved,
+       "The client tries again by itself at 14:03:07, and at once when the network is back.",
+       "Der Client versucht es um 14:03:07 Uhr von selbst noch einmal, und sofort, wenn das "
+       "Netzwerk wieder da ist."},
+      {Kind::timed_out,
+       "The client tries again by itself at 14:03:07, and at once when the network is back.",
+       "Der Client versucht es um 14:03:07 Uhr von selbst noch einmal, und sofort, wenn das "
+       "Netzwerk wieder da ist."},
+      {Kind::connection_refused, "The client tries again by itself at 14:03:07.",
+       "Der Client versucht es um 14:03:07 Uhr von selbst noch einmal."},
+      {Kind::other, "The client tries again by itself at 14:03:07.",
+       "Der Client versucht es um 14:03:07 Uhr von selbst noch einmal."},
+      {Kind::certificate_untrusted,
+       "The client does not try again by itself: another try changes nothing. Press \u201cTry "
+       "again\u201d once your IT department has fixed this.",
+       "Der Client versucht es nicht von selbst noch einmal: Ein neuer Versuch \u00e4ndert "
+       "nichts daran. Klicken Sie auf \u201eErneut versuchen\u201c, sobald Ihre IT den Fehler "
+       "behoben hat."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(retry_notice(c.kind, at, UiLanguage::english), c.english) << static_cast<int>(c.kind);
+    EXPECT_EQ(retry_notice(c.kind, at, UiLanguage::german), c.german) << static_cast<int>(c.kind);
+  }
+  EXPECT_EQ(clock_text({0, 0, 0}), "00:00:00");
+  EXPECT_EQ(clock_text({23, 59, 59}), "23:59:59");
+  EXPECT_EQ(clock_text({9, 5, 30}), "09:05:30");
+}
 
+TEST(FailureTexts, AnUnknownNameSendsTheUserToItForTheConfiguredAddress) {
+  // There is nowhere in the client to type an address: only IT can change it.
+  const std::string english =
+      failure_texts(Kind::name_not_resolved, kAddress, UiLanguage::english).advice;
+  EXPECT_NE(english.find("ask your IT department to check the address the client is set up with"),
+            std::string::npos)
+      << english;
+  EXPECT_EQ(english.find("mistyped"), std::string::npos) << english;
+  const std::string german =
+      failure_texts(Kind::name_not_resolved, kAddress, UiLanguage::german).advice;
+  EXPECT_NE(german.find("bitten Sie Ihre IT, die Adresse zu pr\u00fcfen, mit der der Client "
+                        "eingerichtet ist"),
+            std::string::npos)
+      << german;
+}
+
+TEST(FailureTexts, EngineCode) {
   EXPECT_EQ(engine_code_line("WebKitNetworkError 399", UiLanguage::english),
             "Engine error code: WebKitNetworkError 399");
   EXPECT_EQ(engine_code_line("COREWEBVIEW2_WEB_ERROR_STATUS 13", UiLanguage::german),

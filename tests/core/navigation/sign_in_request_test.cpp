@@ -74,11 +74,36 @@ TEST(SignInRequest, RecognisedByItsParametersAndWhereItsAnswerGoes) {
       {"https://adfs.corp.example/adfs/ls/?wa=wsignin1.0&wtrealm=urn%3Aops&wreply=" +
            std::string(kBack),
        false, Protocol::ws_federation},
+      // Signing out there too, so that it ends the session the sign-in made in the client.
       {"https://adfs.corp.example/adfs/ls/?wa=wsignout1.0&wreply=" + std::string(kBack), true,
-       Protocol::none},
+       Protocol::ws_federation},
+      {"https://adfs.corp.example/adfs/ls/?wa=wsignout1.0&wreply=https%3A%2F%2Fevil.example%2F",
+       true, Protocol::none},
+      {"https://adfs.corp.example/adfs/ls/?wa=wsignout1.0", true, Protocol::none},
+      {"https://adfs.corp.example/adfs/ls/?wa=wsignoutcleanup1.0&wreply=" + std::string(kBack),
+       true, Protocol::none},
       {"https://adfs.corp.example/adfs/ls/?wa=wsignin1.0&wreply=https%3A%2F%2Fevil.example%2F",
        true, Protocol::none},
       {"https://adfs.corp.example/adfs/ls/?wa=wsignin1.0&wtrealm=urn%3Aops", true, Protocol::none},
+      // OpenID Connect sign-out at the provider, back to the installation.
+      {"https://login.idp.example/session/end?client_id=ops&post_logout_redirect_uri=" +
+           std::string(kBack),
+       true, Protocol::oidc_sign_out},
+      {"https://login.idp.example/logout?id_token_hint=eyJ.eyJ.sig&state=x&"
+       "post_logout_redirect_uri=https://ops.example.org/",
+       false, Protocol::oidc_sign_out},
+      {"https://login.idp.example/session/end?client_id=ops&post_logout_redirect_uri="
+       "https%3A%2F%2Fevil.example%2F",
+       true, Protocol::none},
+      {"https://login.idp.example/session/end?post_logout_redirect_uri=" + std::string(kBack), true,
+       Protocol::none},
+      {"https://login.idp.example/session/end?client_id=ops", true, Protocol::none},
+      {"https://login.idp.example/session/end?client_id=ops&post_logout_redirect_uri=" +
+           std::string(kBack) + "&post_logout_redirect_uri=https://evil.example/",
+       true, Protocol::none},
+      {"https://login.idp.example/session/end?client_id=ops#post_logout_redirect_uri=" +
+           std::string(kBack),
+       true, Protocol::none},
       // Any other link to another site.
       {"https://login.idp.example/help?lang=de", true, Protocol::none},
       {"https://login.idp.example/", true, Protocol::none},

@@ -33,8 +33,7 @@ TEST(CrashPage, BothLanguagesSayWhatHappenedAndOfferAReload) {
     EXPECT_TRUE(has(page, c.title)) << page;
     EXPECT_TRUE(has(page, c.text)) << page;
     EXPECT_TRUE(has(page, c.button)) << page;
-    EXPECT_EQ(page_checks::links_of(page),
-              std::vector<std::string>{"https://qiro-ops.invalid/reload"});
+    EXPECT_EQ(page_checks::links_of(page), std::vector<std::string>{"qiro-ops-action:reload"});
   }
 }
 
@@ -44,8 +43,7 @@ TEST(CrashPage, TheAddressIsText) {
   page_checks::expect_own_page(page, "en");
   EXPECT_FALSE(has(page, "<script"));
   EXPECT_TRUE(has(page, "#&lt;script&gt;fetch(&#39;//evil.example&#39;)&lt;/script&gt;"));
-  EXPECT_EQ(page_checks::links_of(page),
-            std::vector<std::string>{"https://qiro-ops.invalid/reload"});
+  EXPECT_EQ(page_checks::links_of(page), std::vector<std::string>{"qiro-ops-action:reload"});
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 namespace shell {
 namespace {
 
-using namespace std::chrono_literals;
 using Kind = LoadFailureKind;
 
-constexpr std::string_view kTryAgain = "https://qiro-ops.invalid/try-again";
+constexpr std::string_view kTryAgain = "qiro-ops-action:try-again";
 
 bool has(std::string_view page, std::string_view part) {
   return page.find(part) != std::string_view::npos;
@@ -28,14 +27,14 @@ TEST(FailurePage, EveryKindInBothLanguagesIsACompletePageWithOneButton) {
     std::string_view retry;
   } languages[] = {
       {UiLanguage::english, "en", "<title>QIRO ops \u2013 Connection refused</title>",
-       ">Try again</a>", "tries again by itself in 4 seconds"},
+       ">Try again</a>", "tries again by itself at 10:15:04."},
       {UiLanguage::german, "de", "<title>QIRO ops \u2013 Verbindung abgelehnt</title>",
-       ">Erneut versuchen</a>", "versucht es in 4 Sekunden von selbst"},
+       ">Erneut versuchen</a>", "versucht es um 10:15:04 Uhr von selbst noch einmal."},
   };
   for (const auto& language : languages) {
     const std::string refused =
-        failure_page({Kind::connection_refused, "https://ops.example.org/", "G_IO_ERROR 39"}, 4s,
-                     language.language);
+        failure_page({Kind::connection_refused, "https://ops.example.org/", "G_IO_ERROR 39"},
+                     {10, 15, 4}, language.language);
     page_checks::expect_own_page(refused, language.lang);
     EXPECT_TRUE(has(refused, language.title)) << refused;
     EXPECT_TRUE(has(refused, language.button));
@@ -45,7 +44,7 @@ TEST(FailurePage, EveryKindInBothLanguagesIsACompletePageWithOneButton) {
     for (Kind kind : {Kind::no_network, Kind::name_not_resolved, Kind::connection_refused,
                       Kind::timed_out, Kind::certificate_untrusted, Kind::other}) {
       const std::string page =
-          failure_page({kind, "https://ops.example.org/x"}, 2s, language.language);
+          failure_page({kind, "https://ops.example.org/x"}, {10, 15, 4}, language.language);
       page_checks::expect_own_page(page, language.lang);
       EXPECT_EQ(page_checks::links_of(page), std::vector<std::string>{std::string(kTryAgain)})
           << page;
@@ -60,7 +59,7 @@ TEST(FailurePage, AnUntrustedCertificateIsNamedAndCannotBeAccepted) {
   LoadFailure failure{Kind::certificate_untrusted, "https://ops.example.org:8443/start",
                       "G_TLS_CERTIFICATE_UNKNOWN_CA"};
   failure.certificate = UntrustedCertificate{"CN=Example Corp Internal CA,O=Example Corp", {'a'}};
-  const std::string english = failure_page(failure, 2s, UiLanguage::english);
+  const std::string english = failure_page(failure, {10, 15, 4}, UiLanguage::english);
   page_checks::expect_own_page(english, "en");
   EXPECT_TRUE(has(english, ">Host</dt>"));
   EXPECT_TRUE(has(english, ">ops.example.org</dd>"));
@@ -75,23 +74,51 @@ TEST(FailurePage, AnUntrustedCertificateIsNamedAndCannotBeAccepted) {
   // The one link tries the same address again: nothing accepts the certificate.
   EXPECT_EQ(page_checks::links_of(english), std::vector<std::string>{std::string(kTryAgain)});
 
-  const std::string german = failure_page(failure, 2s, UiLanguage::german);
+  const std::string german = failure_page(failure, {10, 15, 4}, UiLanguage::german);
   page_checks::expect_own_page(german, "de");
   EXPECT_TRUE(has(german, ">Ausgestellt von</dt>"));
   EXPECT_TRUE(has(german, ">SHA-256-Fingerabdruck</dt>"));
-  EXPECT_TRUE(has(german, "Zertifizierungsstelle deiner Organisation im Zertifikatsspeicher"));
+  EXPECT_TRUE(has(german, "Zertifizierungsstelle Ihrer Organisation im Zertifikatsspeicher"));
   EXPECT_EQ(page_checks::links_of(german), std::vector<std::string>{std::string(kTryAgain)});
+}
+
+TEST(FailurePage, AnUntrustedCertificateSaysWhyAndIsNotTriedByItself) {
+  LoadFailure failure{Kind::certificate_untrusted, "https://ops.example.org/start",
+                      "GTlsCertificateFlags 10"};
+  failure.certificate = UntrustedCertificate{"CN=Example CA", {'a'}};
+  failure.certificate->problems = {.wrong_name = true, .expired = true};
+  failure.certificate->names = {"intranet.example.org"};
+  failure.certificate->not_after =
+      std::chrono::sys_days{std::chrono::year{2026} / std::chrono::December / 1};
+  const std::string english = failure_page(failure, {10, 15, 4}, UiLanguage::english);
+  page_checks::expect_own_page(english, "en");
+  EXPECT_TRUE(
+      has(english, "<p>The certificate is for intranet.example.org, not for ops.example.org.</p>"));
+  EXPECT_TRUE(has(english, "<p>The certificate expired on 1 December 2026, 00:00 UTC.</p>"));
+  EXPECT_TRUE(has(english, "must give the server a valid certificate for ops.example.org"));
+  // The authority is not the trouble here.
+  EXPECT_FALSE(has(english, "trust store")) << english;
+  EXPECT_TRUE(has(english, "does not try again by itself"));
+  EXPECT_FALSE(has(english, "10:15:04"));
+  EXPECT_EQ(page_checks::links_of(english), std::vector<std::string>{std::string(kTryAgain)});
+
+  const std::string german = failure_page(failure, {10, 15, 4}, UiLanguage::german);
+  page_checks::expect_own_page(german, "de");
+  EXPECT_TRUE(has(german,
+                  "<p>Das Zertifikat ist am 1. Dezember 2026, 00:00 Uhr UTC "
+                  "abgelaufen.</p>"));
+  EXPECT_TRUE(has(german, "versucht es nicht von selbst noch einmal"));
 }
 
 TEST(FailurePage, MissingCertificateDetailsAreSaidSo) {
   LoadFailure failure{Kind::certificate_untrusted, "https://ops.example.org/", ""};
-  const std::string without = failure_page(failure, 2s, UiLanguage::english);
+  const std::string without = failure_page(failure, {10, 15, 4}, UiLanguage::english);
   EXPECT_TRUE(has(without, ">ops.example.org</dd>"));
   EXPECT_TRUE(has(without, "The engine did not pass on the certificate&#39;s details."));
   EXPECT_FALSE(has(without, "Issued by"));
 
   failure.certificate = UntrustedCertificate{};
-  const std::string empty = failure_page(failure, 2s, UiLanguage::german);
+  const std::string empty = failure_page(failure, {10, 15, 4}, UiLanguage::german);
   EXPECT_TRUE(has(empty, ">Ausgestellt von</dt><dd style=\"margin:0 0 0.5rem 0\">unbekannt</dd>"));
   EXPECT_TRUE(has(empty, "word-break:break-all\">unbekannt</dd>"));
 }
@@ -103,7 +130,7 @@ TEST(FailurePage, NothingFromOutsideBecomesMarkup) {
   failure.certificate =
       UntrustedCertificate{"CN=</dd><a href=\"https://accept.example/\">Accept anyway</a>", {}};
   for (UiLanguage language : {UiLanguage::english, UiLanguage::german}) {
-    const std::string page = failure_page(failure, 2s, language);
+    const std::string page = failure_page(failure, {10, 15, 4}, language);
     page_checks::expect_own_page(page, language == UiLanguage::german ? "de" : "en");
     EXPECT_EQ(page_checks::links_of(page), std::vector<std::string>{std::string(kTryAgain)});
     EXPECT_FALSE(has(page, "<script"));
@@ -113,8 +140,9 @@ TEST(FailurePage, NothingFromOutsideBecomesMarkup) {
     EXPECT_TRUE(has(page, "CN=&lt;/dd&gt;&lt;a href=&quot;https://accept.example/&quot;&gt;"));
   }
   // Bytes that are not UTF-8 reach the page as U+FFFD.
-  const std::string page = failure_page(
-      {Kind::other, "https://ops.example.org/\xFF\xFE", "code \xC0"}, 2s, UiLanguage::english);
+  const std::string page =
+      failure_page({Kind::other, "https://ops.example.org/\xFF\xFE", "code \xC0"}, {10, 15, 4},
+                   UiLanguage::english);
   page_checks::expect_own_page(page, "en");
   EXPECT_TRUE(has(page, "https://ops.example.org/\xEF\xBF\xBD\xEF\xBF\xBD"));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "url/url.hpp"
+
 namespace shell {
 namespace {
 
@@ -12,28 +14,34 @@ TEST(PageActions, OnlyTheFixedAddressesAreActions) {
     std::string_view url;
     std::optional<PageAction> action;
   } cases[] = {
-      {"https://qiro-ops.invalid/try-again", PageAction::try_again},
-      {"https://qiro-ops.invalid/reload", PageAction::reload},
-      {"HTTPS://QIRO-OPS.INVALID/reload", PageAction::reload},
-      {"https://qiro-ops.invalid/try-again?", PageAction::try_again},
-      {"https://qiro-ops.invalid/reload#top", PageAction::reload},
-      {"https://qiro-ops.invalid:443/reload", PageAction::reload},  // the default port is none
-      {"https://qiro-ops.invalid/Reload", std::nullopt},
-      {"https://qiro-ops.invalid/reload/", std::nullopt},
-      {"https://qiro-ops.invalid/", std::nullopt},
-      {"http://qiro-ops.invalid/reload", std::nullopt},
-      {"https://qiro-ops.invalid:8443/reload", std::nullopt},
-      {"https://user@qiro-ops.invalid/reload", std::nullopt},
-      {"https://qiro-ops.invalid.example.org/reload", std::nullopt},
+      {"qiro-ops-action:try-again", PageAction::try_again},
+      {"qiro-ops-action:reload", PageAction::reload},
+      {"QIRO-OPS-ACTION:reload", PageAction::reload},
+      {"qiro-ops-action:try-again?", PageAction::try_again},
+      {"qiro-ops-action:reload#top", PageAction::reload},
+      {"qiro-ops-action:Reload", std::nullopt},
+      {"qiro-ops-action:reload/", std::nullopt},
+      {"qiro-ops-action:", std::nullopt},
+      {"qiro-ops-action://reload", std::nullopt},
+      {"qiro-ops-action:/reload", std::nullopt},
+      {"qiro-ops-actions:reload", std::nullopt},
+      // The earlier https addresses are no actions any more.
+      {"https://qiro-ops.invalid/try-again", std::nullopt},
+      {"https://qiro-ops.invalid/reload", std::nullopt},
       {"https://ops.example.org/reload", std::nullopt},
-      {"qiro-ops.invalid/reload", std::nullopt},
+      {"reload", std::nullopt},
       {"", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(page_action_of(c.url), c.action) << c.url;
 
-  for (PageAction action : {PageAction::try_again, PageAction::reload})
+  for (PageAction action : {PageAction::try_again, PageAction::reload}) {
     EXPECT_EQ(page_action_of(page_action_url(action)), action);
+    // A button's address names no host, so no engine looks a name up for it.
+    const auto parsed = url::parse(page_action_url(action));
+    ASSERT_TRUE(parsed);
+    EXPECT_FALSE(parsed->host) << page_action_url(action);
+  }
 }
 
 TEST(PageActions, ActionsRunOnlyFromOurOwnPagesAndTheActionHostNeverLoads) {
@@ -43,12 +51,14 @@ TEST(PageActions, ActionsRunOnlyFromOurOwnPagesAndTheActionHostNeverLoads) {
     bool showing_own_page;
     PageActionVerdict verdict;
   } cases[] = {
-      {"https://qiro-ops.invalid/try-again", true, {Kind::perform, PageAction::try_again}},
-      {"https://qiro-ops.invalid/reload", true, {Kind::perform, PageAction::reload}},
+      {"qiro-ops-action:try-again", true, {Kind::perform, PageAction::try_again}},
+      {"qiro-ops-action:reload", true, {Kind::perform, PageAction::reload}},
       // The installation's page, or anyone's, linking to an action gets nothing done.
-      {"https://qiro-ops.invalid/reload", false, {Kind::cancel, std::nullopt}},
-      // Other addresses on the action host are never loaded either.
-      {"https://qiro-ops.invalid/elsewhere", true, {Kind::cancel, std::nullopt}},
+      {"qiro-ops-action:reload", false, {Kind::cancel, std::nullopt}},
+      // Other addresses of the scheme, or on the earlier action host, are never loaded either.
+      {"qiro-ops-action:elsewhere", true, {Kind::cancel, std::nullopt}},
+      {"qiro-ops-action://host/reload", false, {Kind::cancel, std::nullopt}},
+      {"https://qiro-ops.invalid/try-again", true, {Kind::cancel, std::nullopt}},
       {"http://qiro-ops.invalid/reload", false, {Kind::cancel, std::nullopt}},
       // Everything else is for the navigation policy.
       {"https://ops.example.org/", true, {Kind::not_an_action, std::nullopt}},

@@ -91,11 +91,12 @@ class FakeRuntime:
               steps: list[dict] | None = None,
               web_view_version: int | None = None,
               page_unload: str | None = None,
-              failing_calls: list[str] | None = None) -> dict[str, str]:
+              failing_calls: list[str] | None = None,
+              more: dict | None = None) -> dict[str, str]:
         """Writes the play file into `folder` and returns the variables that name it and the
         log beside it (which is emptied)."""
         write_play(folder / PLAY_NAME, environment, controller, steps, web_view_version,
-                   page_unload, failing_calls)
+                   page_unload, failing_calls, more)
         (folder / LOG_NAME).write_bytes(b"")
         return {PLAY_VARIABLE: windows_path(folder / PLAY_NAME),
                 LOG_VARIABLE: windows_path(folder / LOG_NAME)}
@@ -118,14 +119,17 @@ def policy_key(name: str) -> str:
 def write_play(path: pathlib.Path, environment: str = "ok", controller: str = "ok",
                steps: list[dict] | None = None, web_view_version: int | None = None,
                page_unload: str | None = None,
-               failing_calls: list[str] | None = None) -> None:
-    """`environment` and `controller`: "ok", "never" or "fail:0x80004005" (the environment also
-    "fail_once:0x80004005", its first creation failing); `steps` as the
-    double's play loop reads them (fake_webview2/play_loop.cpp); `web_view_version`, if given,
-    the newest ICoreWebView2_N the double answers, and `failing_calls` the client's calls that
-    fail (fake_webview2/play_file.hpp); `page_unload`, if given, what the page's beforeunload
-    does when the client sends it away (fake_webview2/page_unload.hpp)."""
-    play = {"environment": environment, "controller": controller, "steps": steps or []}
+               failing_calls: list[str] | None = None,
+               more: dict | None = None) -> None:
+    """`environment` and `controller`: "ok", "never", "fail:0x80004005", failing only the
+    N-th call "fail:0x80004005@N", or "fail_once:0x80004005" (the same as "...@1"); `steps` as
+    the double's play loop reads them (fake_webview2/play_loop.cpp); `web_view_version`, if
+    given, the newest ICoreWebView2_N the double answers, and `failing_calls` the client's calls
+    that fail (fake_webview2/play_file.hpp); `page_unload`, if given, what the page's
+    beforeunload does when the client sends it away (fake_webview2/page_unload.hpp); `more`:
+    further fields of the play file (fake_webview2/play_file.hpp)."""
+    play = {"environment": environment, "controller": controller, "steps": steps or [],
+            **(more or {})}
     if web_view_version is not None:
         play["web_view_version"] = web_view_version
     if page_unload is not None:

@@ -100,6 +100,8 @@ class StandInEngine final : public Engine {
   void parent_moved() override {}
   // No page to ask: the window may close at once.
   void close_requested() override { PostMessageW(parent_, kCloseAllowed, 0, 0); }
+  // Made once, never again.
+  bool hold_close() override { return false; }
 
  private:
   HWND parent_ = nullptr;

@@ -7,7 +7,9 @@ Usage: test_webview2.py CLIENT FAKE_WEBVIEW2_DLL FAKE_WEBVIEW2_NOEXPORT_DLL VERS
 
 import base64
 import contextlib
+import ctypes
 import dataclasses
+import datetime
 import hashlib
 import html
 import json
@@ -21,6 +23,7 @@ import shutil
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 import fake_runtime as fr
 import wine_harness as wh
@@ -102,18 +105,19 @@ class Machine:
 
     def run(self, url=INSTALLATION, steps=(CLOSE,), environment="ok", controller="ok",
             env=None, runtime=None, timeout=60, close_box=False, drive=None,
-            web_view_version=None, page_unload=None, failing_calls=None) -> Run:
+            web_view_version=None, page_unload=None, failing_calls=None, play=None) -> Run:
         """Runs the client to its end with a play file of `steps`. `runtime` replaces the
         variables that point the loader at the runtime; `close_box` closes the window as a
         window manager would once it is there; `drive(display)` runs while the client does
         (dialogs to answer, a window to close); `web_view_version` plays an older or newer
         runtime; `page_unload` what the page's beforeunload does when the client sends it away;
-        `failing_calls` the runtime's calls that fail."""
+        `failing_calls` the runtime's calls that fail; `play` adds fields to the play file
+        (fake_webview2/play_file.hpp)."""
         with tempfile.TemporaryDirectory(prefix="qiro-webview2-") as work:
             work = pathlib.Path(work)
             full = {VARIABLE: url, **(self.runtime if runtime is None else runtime)}
             full.update(RUNTIME.files(work, environment, controller, list(steps),
-                                      web_view_version, page_unload, failing_calls))
+                                      web_view_version, page_unload, failing_calls, play))
             full.update(env or {})
             process = wh.start(self.prefix, CLIENT, env=full, display=self.display,
                                unset=[name for name in LOADER_VARIABLES if name not in full])
@@ -230,6 +234,73 @@ class Options(ClientTest):
                 run.clean_exit(self)
                 self.assertEqual([r["AdditionalBrowserArguments"]
                                   for r in run.log.all("create_environment")], [expected])
+
+
+def own_mount_namespace():
+    """Moves this test process into a mount namespace of its own, private to it: what it mounts
+    from now on only it and the programs it starts see (the clone's server, which opens the
+    files of every Windows program, and the programs themselves)."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    clone_newns = 0x00020000
+    if libc.unshare(clone_newns) != 0:
+        return False
+    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+    return True
+
+
+@contextlib.contextmanager
+def small_file_system(state):
+    """A tmpfs of 1 MiB, "full", "read-only" or "empty"."""
+    with tempfile.TemporaryDirectory(prefix="qiro-small-disk-") as folder:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", folder], check=True)
+        try:
+            if state == "full":
+                with open(pathlib.Path(folder) / "filler", "wb", buffering=0) as filler:
+                    with contextlib.suppress(OSError):
+                        while True:
+                            filler.write(bytes(65536))
+            elif state == "read-only":
+                subprocess.run(["mount", "-o", "remount,ro", folder], check=True)
+            yield pathlib.Path(folder)
+        finally:
+            subprocess.run(["umount", folder], check=True)
+
+
+class DataFolderNotice(unittest.TestCase):
+    """A data folder that cannot keep what pages store is told in front of the window once,
+    and the client goes on and ends as usual. The data folder is a link to a small file system
+    of this test's own mount namespace."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not own_mount_namespace():
+            raise unittest.SkipTest("no mount namespace for a small file system here")
+
+    def test_full_read_only_or_nearly_full_folder_is_told(self):
+        cases = [
+            ("read-only", {}, "Your data is not being saved"),
+            ("full", {"LC_ALL": "de_DE.UTF-8"}, "Ihre Daten werden nicht gespeichert"),
+            ("empty", {}, "The drive is almost full"),
+        ]
+        for state, env, title in cases:
+            with self.subTest(state), small_file_system(state) as disk, Machine() as machine:
+                folder = wh.local_app_data(machine.prefix) / "de.qiro.ops"
+                if folder.exists():
+                    shutil.rmtree(folder)
+                folder.symlink_to(disk)
+
+                def drive(display):
+                    wh.press(display, wait_for_window(self, display, title), "Return")
+                    wh.wait_for(lambda: not windows_named(display, title), timeout=30)
+                    close_main_window(display)
+
+                run = machine.run(steps=(), env=env, drive=drive)
+                run.clean_exit(self)
+                self.assertEqual([r["user_data_folder"] for r in run.log.all(
+                    "create_environment")], [DATA_FOLDER])
+                # The probe leaves nothing behind.
+                self.assertEqual(sorted(p.name for p in disk.iterdir()),
+                                 ["filler"] if state == "full" else [])
 
 
 # The runtime's value of each setting until it is changed.
@@ -852,6 +923,71 @@ class Navigation(OpenerTest):
         self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
 
 
+    def test_sign_in_and_sign_out_links_to_the_provider_and_its_own_links_stay(self):
+        back = urllib.parse.quote(INSTALLATION + "callback", safe="")
+        authorize = ("https://login.idp.example/authorize?response_type=code&client_id=ops&"
+                     "redirect_uri=" + back)
+        # (navigation, cancelled, what the opener gets)
+        cases = [
+            # The user's sign-in link from the installation, the provider's own links (its
+            # "Forgot password", a third site's privacy page), and the way home.
+            (navigation(authorize, user=True), False, None),
+            (navigation("https://login.idp.example/forgot", user=True), False, None),
+            (navigation("https://privacy.vendor.example/", user=True), True,
+             "xdg-open https://privacy.vendor.example/"),
+            (navigation(INSTALLATION + "callback?code=1", redirected=True), False, None),
+            # Signing out at the provider, which sends the user home.
+            (navigation("https://login.idp.example/session/end?client_id=ops&"
+                        "post_logout_redirect_uri=" + back, user=True), False, None),
+            (navigation(INSTALLATION + "callback", redirected=True), False, None),
+            # A SAML request from the installation's page; back again.
+            (navigation("https://sso.idp.example/saml2?SAMLRequest=fZJBT4", user=True), False,
+             None),
+            (navigation(INSTALLATION + "home", redirected=True), False, None),
+            # Look-alikes: the answer would go to another site.
+            (navigation("https://login.idp.example/authorize?response_type=code&client_id=ops&"
+                        "redirect_uri=https%3A%2F%2Fevil.example%2F", user=True), True,
+             "xdg-open https://login.idp.example/authorize?response_type=code&client_id=ops&"
+             "redirect_uri=https%3A%2F%2Fevil.example%2F"),
+        ]
+        run = self.run_client([step for step, _, _ in cases] + [CLOSE])
+        run.clean_exit(self)
+        self.assertEqual(outcomes(run),
+                         [(step["navigation_starting"], cancelled) for step, cancelled, _ in cases])
+        expected = [opened for _, _, opened in cases if opened]
+        self.assertEqual(sorted(self.opener.opened(len(expected))), sorted(expected))
+
+
+class ScopeBar(ClientTest):
+    """A page of another site in the window (a provider's sign-in page that a redirect brought)
+    gets the bar above it, and the web view gives up the bar's room; its button brings the
+    installation back, and the bar goes with the installation's page."""
+
+    def test_a_page_of_another_site_gets_the_bar_and_its_button_leads_back(self):
+        for env, label in (({}, "Back to QIRO ops"),
+                           ({"LC_ALL": "de_DE.UTF-8"}, "Zur\u00fcck zu QIRO ops")):
+            with self.subTest(label):
+                steps = [navigation("https://login.idp.example/sso", redirected=True),
+                         {"content_loading": 1}, {"child_windows": True},
+                         {"press_button": label}, {"pause": 500},
+                         {"content_loading": 2}, CLOSE]
+                run = self.machine.run(steps=steps, env=env)
+                run.clean_exit(self)
+                self.assertEqual([r["found"] for r in run.log.all("press_button")], [True])
+                # The button's navigation, as the user's own, goes to the installation.
+                self.assertEqual(navigations(run), [INSTALLATION, INSTALLATION])
+                bars = [r for r in run.log.during_step(2)
+                        if r["event"] == "child_window" and r["class"] == "qiro.shell.scope_bar"]
+                self.assertEqual([(r["visible"], r["top"], r["bottom"] - r["top"]) for r in bars],
+                                 [(True, 0, 28)])
+                # The web view below the bar on the provider's page, the whole client area again
+                # on the installation's.
+                during = [r for r in run.log.during_step(1) if r["event"] == "bounds"]
+                self.assertEqual([r["top"] for r in during], [28])
+                after = [r for r in run.log.during_step(5) if r["event"] == "bounds"]
+                self.assertEqual([rect(r) for r in after], [client_area(after[0])])
+
+
 class Drops(OpenerTest):
     """A file dropped on the window: the runtime navigates to its file: URL, which the policy
     refuses, so the window stays on the installation and nothing is opened."""
@@ -1027,7 +1163,8 @@ def wait_for_window(test, display, title, besides=()):
     return found[-1]
 
 
-DIALOG_TITLES = ("Save", "Download finished", "Download failed")
+DIALOG_TITLES = ("Save Download", "Download finished", "Download failed", "Download speichern",
+                 "Download abgeschlossen")
 
 
 def close_main_window(display):
@@ -1072,13 +1209,14 @@ class DownloadTest(ClientTest):
 class Downloads(DownloadTest):
     """Every download asks where to save in the save dialog, which opens in the download folder
     with a name that replaces nothing; two downloads of one name keep both, and a file of the
-    user's own is kept; cancelling cancels."""
+    user's own is kept; cancelling cancels; the notice of a saved file shows it in its
+    folder."""
 
     def test_two_downloads_of_one_name_beside_a_file_of_the_users(self):
         (self.folder / "report.csv").write_text("mine")
         for content in ["first", "second"]:
             def accept(display):
-                wh.press(display, wait_for_window(self, display, "Save"), "Return")
+                wh.press(display, wait_for_window(self, display, "Save Download"), "Return")
                 wh.press(display, wait_for_window(self, display, "Download finished"), "Return")
                 close_main_window(display)
 
@@ -1090,9 +1228,37 @@ class Downloads(DownloadTest):
         self.assertEqual(self.files(), {"report.csv": "mine", "report (1).csv": "first",
                                         "report (2).csv": "second"})
 
+    def test_the_dialog_and_the_notice_speak_the_users_language(self):
+        def accept(display):
+            wh.press(display, wait_for_window(self, display, "Download speichern"), "Return")
+            wh.press(display, wait_for_window(self, display, "Download abgeschlossen"), "Return")
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("bericht.csv")], drive=accept, env=GERMAN)
+        run.clean_exit(self)
+        self.assertEqual(self.result(run)["cancel"], False)
+        self.assertEqual(self.files(), {"bericht.csv": "downloaded\n"})
+
+    def test_the_notice_of_a_saved_file_shows_it_in_its_folder(self):
+        """The notice's "Show in folder" (its access key) opens the folder in the shell's
+        browser: under Wine, SHOpenFolderAndSelectItems opens a window of the prefix's own
+        explorer named after the folder (no program of the machine), which the test closes."""
+        def show(display):
+            wh.press(display, wait_for_window(self, display, "Save Download"), "Return")
+            wh.press(display, wait_for_window(self, display, "Download finished"), "alt+s")
+            wh.close_window(display, wait_for_window(self, display, "Downloads"))
+            # Gone before the next test's windows come.
+            self.assertTrue(wh.wait_for(lambda: not windows_named(display, "Downloads"),
+                                        timeout=30))
+            close_main_window(display)
+
+        run = self.machine.run(steps=[download("report.csv")], drive=show)
+        run.clean_exit(self)
+        self.assertEqual(self.files(), {"report.csv": "downloaded\n"})
+
     def test_cancelling_the_dialog_cancels_the_download(self):
         def cancel(display):
-            wh.press(display, wait_for_window(self, display, "Save"), "Escape")
+            wh.press(display, wait_for_window(self, display, "Save Download"), "Escape")
             close_main_window(display)
 
         run = self.machine.run(steps=[download("report.csv")], drive=cancel)
@@ -1109,11 +1275,11 @@ class DownloadChoices(DownloadTest):
 
     def choose_existing(self, answer):
         def drive(display):
-            dialog = wait_for_window(self, display, "Save")
+            dialog = wait_for_window(self, display, "Save Download")
             wh.press(display, dialog, "ctrl+a")
             wh.xdotool(display, "type", "--delay", "50", "report.csv")
             wh.press(display, dialog, "Return")
-            wh.press(display, wait_for_window(self, display, "Save", besides=[dialog]), answer)
+            wh.press(display, wait_for_window(self, display, "Save Download", besides=[dialog]), answer)
             if answer == "n":
                 wh.press(display, dialog, "Escape")
             else:
@@ -1138,7 +1304,7 @@ class DownloadChoices(DownloadTest):
 
     def test_a_failed_download_is_told(self):
         def drive(display):
-            wh.press(display, wait_for_window(self, display, "Save"), "Return")
+            wh.press(display, wait_for_window(self, display, "Save Download"), "Return")
             wh.press(display, wait_for_window(self, display, "Download failed"), "Return")
             close_main_window(display)
 
@@ -1158,7 +1324,7 @@ def link_download(**more):
 
 def cancel_the_save_dialog(test):
     def drive(display):
-        wh.press(display, wait_for_window(test, display, "Save"), "Escape")
+        wh.press(display, wait_for_window(test, display, "Save Download"), "Escape")
     return drive
 
 
@@ -1253,8 +1419,10 @@ def load_failed(status, **more):
 LOADED = {"navigation_completed": True}
 ENGLISH = {"LC_ALL": "en_US.UTF-8"}
 GERMAN = {"LC_ALL": "de_DE.UTF-8"}
-TRY_AGAIN = "https://qiro-ops.invalid/try-again"
-RELOAD = "https://qiro-ops.invalid/reload"
+TRY_AGAIN = "qiro-ops-action:try-again"
+RELOAD = "qiro-ops-action:reload"
+# The time of day of the next try, as the failure page names it.
+NEXT_TRY = re.compile(r"tries again by itself at \d\d:\d\d:\d\d[.,]")
 
 
 def own_pages(run):
@@ -1393,6 +1561,161 @@ class RuntimeFoundAgain(ClientTest):
                 self.assertEqual(navigations(run), [INSTALLATION] if code == 0 else [])
 
 
+def after(records, event, **fields):
+    """The records after the last record of `event` with these fields."""
+    at = max((i for i, r in enumerate(records)
+              if r["event"] == event and all(r.get(k) == v for k, v in fields.items())),
+             default=-1)
+    return records[at + 1:]
+
+
+S_OK = 0
+E_ABORT = 0x80004004
+
+
+class RemadeWebView(ClientTest):
+    """The runtime's end makes a new web view: a close at any moment of that ends the client
+    with 0 and gives everything back, whatever the order of the close, the creations' answers
+    and the E_ABORT of a creation whose window went; a creation that fails once is tried
+    again; a minimised window's new web view stays hidden until the window is restored."""
+
+    def test_a_close_while_the_web_view_is_made_again(self):
+        def close_while(step, call, answer):
+            return {"step": step, "call": call, "answer": answer}
+
+        cases = [
+            # name, play, how the controllers' creations ended
+            ("the environment answered after the close",
+             {"close_while_creating": close_while("environment", 2, "after_close")}, [S_OK]),
+            ("the environment answered once the window went",
+             {"close_while_creating": close_while("environment", 2, "when_destroyed")}, [S_OK]),
+            # The answer comes after the close, while the window still waits: the client closes
+            # the controller that nobody waits for any more.
+            ("the controller answered after the close",
+             {"close_while_creating": close_while("controller", 2, "after_close")},
+             [S_OK, S_OK]),
+            ("the controller aborted inside the window's destruction",
+             {"close_while_creating": close_while("controller", 2, "when_destroyed")},
+             [S_OK, E_ABORT]),
+            ("the controller aborted after the window went",
+             {"close_while_creating": close_while("controller", 2, "when_destroyed"),
+              "abort_when_destroyed": "late"}, [S_OK, E_ABORT]),
+            # At the start the close waits for the creation, then closes.
+            ("the first controller answered after the close",
+             {"close_while_creating": close_while("controller", 1, "after_close")}, [S_OK]),
+        ]
+        for name, play, completions in cases:
+            with self.subTest(name):
+                run = self.machine.run(steps=[crash(0)], play=play,
+                                       env={"WINEDEBUG": "warn+heap"}, timeout=90)
+                self.assertEqual(run.code, 0, run.stderr[-4000:])
+                self.assertEqual([line for line in run.stderr.splitlines() if ":heap:" in line],
+                                 [])
+                run.all_given_back(self)
+                self.assertEqual(run.windows_left, [])
+                self.assertEqual([r["result"] for r in run.log.all("controller_creation_completed")],
+                                 completions)
+                self.assertEqual([r for r in run.log.all("create_controller")
+                                  if not r["parent_is_window"]], [])
+                self.assertEqual(run.log.all("controller_released_without_close"), [])
+
+    def test_a_creation_that_fails_once_is_tried_again(self):
+        for step in ("environment", "controller"):
+            with self.subTest(step):
+                failing = {step: "fail:0x80004005@2"}
+                run = self.machine.run(steps=[crash(0), CLOSE], **failing)
+                run.clean_exit(self)
+                self.assertEqual(navigations(run), [INSTALLATION] * 2)
+                self.assertEqual(run.windows_left, [])
+
+    def test_a_minimised_windows_new_web_view_stays_hidden_until_restored(self):
+        run = self.machine.run(steps=[{"minimize": True}, crash(0), {"pause": 100},
+                                      {"restore": True}, {"pause": 100}, CLOSE])
+        run.clean_exit(self)
+        made_again = after(run.log.records, "create_controller")
+        shown = [r["value"] for r in made_again if r["event"] == "visible"]
+        self.assertEqual(shown[:1], [False])
+        restored = after(run.log.records, "step", kind="restore")
+        self.assertEqual([r["value"] for r in restored if r["event"] == "visible"][:1], [True])
+        before_restore = made_again[:len(made_again) - len(restored)]
+        self.assertNotIn(True, [r["value"] for r in before_restore if r["event"] == "visible"])
+
+
+PROGRAMMATIC = 0  # COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC
+
+
+class Focus(ClientTest):
+    """Typing right after the window appears reaches the page: the web view takes the keyboard
+    focus (MoveFocus, programmatic) as soon as it is made, at the start and when it is made again
+    after the runtime ended, while the window is the active one."""
+
+    def test_the_web_view_takes_the_focus_when_made_and_made_again(self):
+        run = self.machine.run(steps=[crash(0), {"pause": 100}, CLOSE])
+        run.clean_exit(self)
+        made = [at for at, r in enumerate(run.log.records) if r["event"] == "create_controller"]
+        self.assertEqual(len(made), 2)
+        for start, end in zip(made, made[1:] + [len(run.log.records)]):
+            self.assertEqual([r["reason"] for r in run.log.records[start:end]
+                              if r["event"] == "move_focus"][:1], [PROGRAMMATIC])
+
+
+def reports_unresponsive(times, every_ms=2500):
+    """The runtime's reports of a hanging page, `times` of them, `every_ms` apart."""
+    return crash(2, repeat=times, every=every_ms)
+
+
+class Unresponsive(ClientTest):
+    """A page the runtime reports unresponsive for about ten seconds gets a notice in the
+    user's language, owned by the window, after the runtime's handler: its Reload button
+    reloads the page; a page that answers in between (its content loads) gets none."""
+
+    def test_a_hanging_page_is_offered_a_reload(self):
+        for env, title in [(ENGLISH, "The page is not responding"),
+                           (GERMAN, "Die Seite reagiert nicht")]:
+            with self.subTest(env["LC_ALL"]):
+                shown = []
+
+                def drive(display):
+                    dialog = wait_for_window(self, display, title)
+                    shown.append(dialog)
+                    # Reload: Shift+Tab from the focused Wait button, then Space.
+                    wh.press(display, dialog, "shift+Tab", "space")
+                    self.assertTrue(wh.wait_for(lambda: not windows_named(display, title),
+                                                timeout=30), "still open")
+
+                # Reports over 12.5 s; the one after the choice starts a new hang.
+                run = self.machine.run(steps=[reports_unresponsive(6), {"pause": 100}, CLOSE],
+                                       env=env, drive=drive, timeout=90)
+                run.clean_exit(self)
+                self.assertEqual(len(shown), 1)
+                self.assertEqual([r["url"] for r in run.log.all("reload")], [INSTALLATION])
+
+    def test_a_page_that_answers_in_between_gets_no_notice(self):
+        title = "The page is not responding"
+        seen = []
+
+        def drive(display):
+            # Watches for the notice while the client's window is there; one that comes is
+            # closed.
+            wait_for_window(self, display, "QIRO ops")
+
+            def notice_or_end():
+                found = windows_named(display, title)
+                if found:
+                    seen.extend(found)
+                    wh.close_window(display, found[0])
+                return not windows_named(display, "QIRO ops")
+            wh.wait_for(notice_or_end, timeout=60)
+
+        # 10 s of reports in all, 6 s at most after the page answered.
+        steps = [reports_unresponsive(3, 2000), {"content_loading": 7},
+                 reports_unresponsive(4, 2000), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps, env=ENGLISH, drive=drive, timeout=90)
+        run.clean_exit(self)
+        self.assertEqual(seen, [])
+        self.assertEqual(run.log.all("reload"), [])
+
+
 # What the failure page says for each status the tests play: (status, English headline,
 # German headline).
 FAILURES = [
@@ -1409,10 +1732,18 @@ class LoadFailures(ClientTest):
     prompt show nothing."""
 
     def test_the_failure_page_of_each_status_in_english_and_german(self):
-        for env, column, try_again, notice in [
-                (ENGLISH, 1, "Try again", "The client tries again by itself in 2 seconds"),
-                (GERMAN, 2, "Erneut versuchen",
-                 "Der Client versucht es in 2 Sekunden von selbst noch einmal")]:
+        for env, column, try_again, notices in [
+                (ENGLISH, 1, "Try again", {
+                    12: r"The client tries again by itself at \d\d:\d\d:\d\d\.</p>",
+                    13: r"The client tries again by itself at \d\d:\d\d:\d\d, and at once when "
+                        r"the network is back\.",
+                    5: r"The client does not try again by itself"}),
+                (GERMAN, 2, "Erneut versuchen", {
+                    12: r"Der Client versucht es um \d\d:\d\d:\d\d Uhr von selbst noch "
+                        r"einmal\.</p>",
+                    13: r"Der Client versucht es um \d\d:\d\d:\d\d Uhr von selbst noch "
+                        r"einmal, und sofort, wenn das Netzwerk wieder da ist\.",
+                    5: r"Der Client versucht es nicht von selbst noch einmal"})]:
             with self.subTest(env["LC_ALL"]):
                 steps = []
                 for failure in FAILURES:
@@ -1423,10 +1754,11 @@ class LoadFailures(ClientTest):
                 pages = own_pages(run)
                 self.assertEqual(len(pages), len(FAILURES))
                 for failure, page in zip(FAILURES, pages):
-                    for words in (failure[column], try_again, notice, "ops.example.org",
+                    for words in (failure[column], try_again, "ops.example.org",
                                   INSTALLATION, 'href="' + TRY_AGAIN + '"',
                                   f"({failure[0]})"):
                         self.assertIn(words, page, failure)
+                    self.assertRegex(page, notices[failure[0]])
                     self.assertNotIn("<script", page)
                 certificate = pages[-1]
                 self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_IS_INVALID", certificate)
@@ -1448,10 +1780,8 @@ class LoadFailures(ClientTest):
         self.assertEqual(navigations(run), [INSTALLATION] * 3)
         self.assertEqual(len([r for r in run.log.during_step(1) if r["event"] == "navigate"]), 1)
         self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
-        first, second, third = own_pages(run)
-        self.assertIn("in 2 seconds", first)
-        self.assertIn("in 4 seconds", second)
-        self.assertIn("in 2 seconds", third)
+        for page in own_pages(run):
+            self.assertRegex(page, NEXT_TRY)
 
     def test_loads_that_show_something_else_get_no_failure_page(self):
         steps = [
@@ -1520,9 +1850,15 @@ class TestCertificate:
                                  "-nameopt", "RFC2253,-esc_msb"], cwd=folder, check=True,
                                 capture_output=True, timeout=60).stdout.decode("utf-8")
         self.issuer = issuer.strip().removeprefix("issuer=")
+        end = subprocess.run(["openssl", "x509", "-in", "leaf.pem", "-noout", "-enddate"],
+                             cwd=folder, check=True, capture_output=True, text=True,
+                             timeout=60).stdout.strip().removeprefix("notAfter=")
+        self.valid_to = datetime.datetime.strptime(end, "%b %d %H:%M:%S %Y GMT").replace(
+            tzinfo=datetime.timezone.utc)
 
     def step(self):
-        return {"pem": self.pem, "issuer": self.issuer}
+        return {"pem": self.pem, "issuer": self.issuer, "subject": "CN=ops.example.org",
+                "valid_to": int(self.valid_to.timestamp())}
 
 
 IDP = "https://login.idp.example/sso"
@@ -1592,8 +1928,15 @@ class CertificateErrors(ClientTest):
         tickets, sign_in, reports, audit, board = own_pages(run)
         self.named(tickets, "ops.example.org")
         self.assertIn("(5)", tickets)
+        # The runtime's "invalid" is not told apart further.
+        self.assertIn("The system does not accept the certificate as valid", tickets)
         self.named(sign_in, "login.idp.example")
         self.assertIn("COREWEBVIEW2_WEB_ERROR_STATUS_CERTIFICATE_EXPIRED (2)", sign_in)
+        # An expired certificate names the end of its validity.
+        expiry = self.certificate.valid_to
+        self.assertIn(f"The certificate expired on {expiry.day} {expiry:%B %Y, %H:%M} UTC.",
+                      sign_in)
+        self.assertIn("must give the server a valid certificate for login.idp.example", sign_in)
         self.assertIn("Connection refused", reports)
         for words in (html.escape(self.certificate.issuer), self.certificate.fingerprint):
             self.assertNotIn(words, reports)
@@ -1610,6 +1953,24 @@ class CertificateErrors(ClientTest):
             (INSTALLATION + "logo.png", 1, "default", False),
             ("https://charts.example.net/embed", 1, "default", False),
             (INSTALLATION + "board", 1, "cancel", False)])
+
+    def test_a_certificate_for_another_name_says_so_and_waits_for_the_button(self):
+        steps = [navigation(IDP, id=21),
+                 load_failed(1, id=21, certificate=self.certificate.step()),
+                 # Longer than the first pause of any other failure: no try comes by itself.
+                 {"pause": 2600},
+                 navigation(TRY_AGAIN, user=True), {"pause": 100}, CLOSE]
+        run = self.machine.run(steps=steps, env=GERMAN)
+        run.clean_exit(self)
+        page, = own_pages(run)
+        self.assertIn("Das Zertifikat gilt f\u00fcr CN=ops.example.org, nicht f\u00fcr "
+                      "login.idp.example.", page)
+        self.assertIn("Ihre IT muss dem Server ein g\u00fcltiges Zertifikat f\u00fcr "
+                      "login.idp.example geben.", page)
+        self.assertIn("Der Client versucht es nicht von selbst noch einmal", page)
+        self.assertEqual([r for r in run.log.during_step(2) if r["event"] == "navigate"], [])
+        # The button still tries.
+        self.assertEqual(navigations(run), [INSTALLATION, IDP])
 
     def test_a_runtime_without_the_event_names_no_certificate(self):
         steps = [navigation(INSTALLATION + "tickets", id=21),
@@ -1667,13 +2028,13 @@ def key(virtual_key, *modifiers, kind=0, repeated=False):
             "repeated": repeated}
 
 
-F5, F12 = 0x74, 0x7B
+F4, F5, F12 = 0x73, 0x74, 0x7B
 
 
 class BrowserKeys(ClientTest):
     """The runtime's own browser keys stay its own (nothing handled, nothing loaded by the
     client), developer tools' keys included, which the settings make inert; on the failure page
-    a reload is its button."""
+    a reload is its button. The zoom the user chose with them is kept for the installation."""
 
     def test_keys_on_a_page_are_left_to_the_runtime(self):
         keys = [key(F5), key(ord("R"), "control"), key(F5, "control"), key(ord("R"), "control",
@@ -1689,6 +2050,28 @@ class BrowserKeys(ClientTest):
         self.assertEqual((navigations(run), run.log.all("reload")), ([INSTALLATION], []))
         settings = [r for r in run.log.all("settings") if r["name"] == "put_AreDevToolsEnabled"]
         self.assertEqual([r["value"] for r in settings], [False])
+
+    def test_the_zoom_the_user_chose_is_kept_for_the_installation(self):
+        folder = wh.drive_c(self.machine.prefix) / "users" / USER / "AppData" / "Local" / "de.qiro.ops"
+        kept = folder / "zoom"
+        kept.unlink(missing_ok=True)
+        first = self.machine.run(steps=[{"user_zoom": 125}, {"pause": 100}, CLOSE])
+        first.clean_exit(self)
+        self.assertEqual([r["handlers"] for r in first.log.all("user_zoom")], [1])
+        # The first run's web view starts at the runtime's zoom: nothing was set.
+        self.assertEqual(first.log.all("zoom_factor"), [])
+        self.assertEqual(kept.read_text(), "https://ops.example.org 1.25\n")
+        # The next run starts at it; another installation's line stays as it was.
+        kept.write_text("https://other.example 2.00\nhttps://ops.example.org 1.25\n")
+        second = self.machine.run(steps=[{"user_zoom": 100}, {"pause": 100}, CLOSE])
+        second.clean_exit(self)
+        self.assertEqual([r["percent"] for r in second.log.all("zoom_factor")], [125])
+        self.assertEqual(kept.read_text(), "https://other.example 2.00\n")
+        # Content that is not ours starts the web view at the runtime's zoom.
+        kept.write_bytes(b"\x00\xff garbage\nhttps://ops.example.org 9.99\n")
+        third = self.machine.run(steps=[{"pause": 100}, CLOSE])
+        third.clean_exit(self)
+        self.assertEqual(third.log.all("zoom_factor"), [])
 
     def test_a_reload_on_the_failure_page_tries_the_address_again(self):
         cases = [
@@ -1889,8 +2272,9 @@ class PopupRecovery(ClientTest):
         popup_page, = own_pages_in(run, "signin")
         self.assertIn("Verbindung abgelehnt", main_page)
         for words in ("Adresse nicht gefunden", "login.idp.example", SIGN_IN,
-                      "in 2 Sekunden", 'href="' + TRY_AGAIN + '"'):
+                      'href="' + TRY_AGAIN + '"'):
             self.assertIn(words, popup_page)
+        self.assertRegex(popup_page, r"versucht es um \d\d:\d\d:\d\d Uhr von selbst")
         self.assertNotIn("<script", popup_page)
         # The pop-up's button is cancelled as a navigation and tries the pop-up's address.
         self.assertEqual([(r["view"], r["url"], r["cancelled"])
@@ -1914,7 +2298,9 @@ class PopupRecovery(ClientTest):
         # The last bounds are the pop-up's, after its resize.
         bounds = last(run.log.records, "bounds")
         self.assertLess(bounds["client_right"], 700)
-        self.assertEqual(rect(bounds), client_area(bounds))
+        # Below the bar that names the provider's site (28 pixels at 96 DPI).
+        left, top, right, bottom = client_area(bounds)
+        self.assertEqual(rect(bounds), (left, top + 28, right, bottom))
         self.assertEqual((seen[-1]["left"], seen[-1]["top"], seen[-1]["right"],
                           seen[-1]["bottom"]), (0, 0, bounds["client_right"], 3))
 
@@ -1936,6 +2322,23 @@ class PopupRecovery(ClientTest):
         self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
         self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
         self.assertEqual(run.log.all("reload"), [])
+
+    def test_ctrl_w_and_ctrl_f4_close_a_pop_up_and_never_the_window(self):
+        count = {"count_windows": "QIRO ops"}
+        second = new_window(SIGN_IN, features=POPUP_FEATURES, name="second")
+        steps = [OPEN_SIGN_IN, count, dict(key(ord("W"), "control"), view="signin"),
+                 {"pause": 200}, count,
+                 second, dict(key(F4, "control"), view="second"), {"pause": 200}, count,
+                 # In the window the keys are the page's.
+                 key(ord("W"), "control"), key(F4, "control"), {"pause": 200}, count, CLOSE]
+        run = self.machine.run(steps=steps)
+        run.clean_exit(self)
+        self.assertEqual([r["count"] for r in run.log.all("windows")], [2, 1, 1, 1])
+        self.assertEqual([(r["view"], r["virtual_key"], r["handled"])
+                          for r in run.log.all("accelerator_key_result")],
+                         [("signin", ord("W"), True), ("second", F4, True),
+                          ("main", ord("W"), False), ("main", F4, False)])
+        self.assertEqual(run.windows_left, [])
 
     def test_permission_requests_get_the_windows_verdicts(self):
         answered = []

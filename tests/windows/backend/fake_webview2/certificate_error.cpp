@@ -5,8 +5,8 @@
 
 namespace fake_webview2 {
 
-HRESULT Certificate::get_Subject(LPWSTR*) {
-  return unsupported("ICoreWebView2Certificate::get_Subject");
+HRESULT Certificate::get_Subject(LPWSTR* value) {
+  return hand_out(subject_, value);
 }
 HRESULT Certificate::get_Issuer(LPWSTR* value) {
   return hand_out(issuer_, value);
@@ -14,8 +14,14 @@ HRESULT Certificate::get_Issuer(LPWSTR* value) {
 HRESULT Certificate::get_ValidFrom(double*) {
   return unsupported("ICoreWebView2Certificate::get_ValidFrom");
 }
-HRESULT Certificate::get_ValidTo(double*) {
-  return unsupported("ICoreWebView2Certificate::get_ValidTo");
+// "The valid date and time for the certificate as the number of seconds since the UNIX epoch"
+// (ICoreWebView2Certificate::get_ValidTo).
+HRESULT Certificate::get_ValidTo(double* value) {
+  if (value == nullptr) {
+    return E_POINTER;
+  }
+  *value = valid_to_;
+  return S_OK;
 }
 HRESULT Certificate::get_DerEncodedSerialNumber(LPWSTR*) {
   return unsupported("ICoreWebView2Certificate::get_DerEncodedSerialNumber");

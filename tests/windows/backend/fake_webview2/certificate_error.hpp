@@ -1,7 +1,7 @@
 // The args of one ServerCertificateErrorDetected event (ICoreWebView2_14) and the certificate
-// they name: the request's address, the status and the certificate's PEM and issuer as the play
-// file gave them, and the action the client's handlers left. Whether a handler ever chose
-// ALWAYS_ALLOW is kept too, even if another one changed it back.
+// they name: the request's address, the status and the certificate's PEM, issuer, subject and
+// end of validity as the play file gave them, and the action the client's handlers left. Whether a
+// handler ever chose ALWAYS_ALLOW is kept too, even if another one changed it back.
 #pragma once
 
 #include <string>
@@ -18,8 +18,11 @@ class Certificate final : public ComObject<Certificate, ICoreWebView2Certificate
   static constexpr const char* kName = "Certificate";
   static constexpr const IID* kInterfaces[] = {&IID_ICoreWebView2Certificate};
 
-  Certificate(std::wstring pem, std::wstring issuer)
-      : pem_(std::move(pem)), issuer_(std::move(issuer)) {}
+  Certificate(std::wstring pem, std::wstring issuer, std::wstring subject, double valid_to)
+      : pem_(std::move(pem)),
+        issuer_(std::move(issuer)),
+        subject_(std::move(subject)),
+        valid_to_(valid_to) {}
 
   HRESULT STDMETHODCALLTYPE get_Subject(LPWSTR* value) override;
   HRESULT STDMETHODCALLTYPE get_Issuer(LPWSTR* value) override;
@@ -34,6 +37,8 @@ class Certificate final : public ComObject<Certificate, ICoreWebView2Certificate
  private:
   std::wstring pem_;
   std::wstring issuer_;
+  std::wstring subject_;
+  double valid_to_;
 };
 
 class ServerCertificateErrorDetectedEventArgs final

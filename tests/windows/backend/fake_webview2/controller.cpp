@@ -94,6 +94,16 @@ HRESULT Controller::put_ZoomFactor(double zoom_factor) {
   return S_OK;
 }
 
+std::int64_t Controller::user_zoomed(double zoom_factor) {
+  zoom_factor_ = zoom_factor;
+  const auto handlers = events_.of("ZoomFactorChanged");
+  for (const auto& handler : handlers) {
+    // The runtime passes no event args.
+    static_cast<ICoreWebView2ZoomFactorChangedEventHandler*>(handler.get())->Invoke(this, nullptr);
+  }
+  return static_cast<std::int64_t>(handlers.size());
+}
+
 HRESULT Controller::add_ZoomFactorChanged(IUnknown* handler, EventRegistrationToken* token) {
   return events_.add("ZoomFactorChanged", handler, token);
 }

@@ -48,6 +48,13 @@ class Controller final : public ComObject<Controller, ICoreWebView2Controller> {
   HRESULT STDMETHODCALLTYPE Close() override;
   HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** core_web_view2) override;
 
+  // The user zoomed with the runtime's own keys or the wheel: the factor changes and
+  // ZoomFactorChanged runs. The SDK's IDL (ZoomFactorChanged): "The event may run because the
+  // ZoomFactor property was modified, or due to the user manually modifying the zoom. When it
+  // is modified using the ZoomFactor property, the internal zoom factor is updated immediately
+  // and no ZoomFactorChanged event is triggered." Returns the number of handlers it ran.
+  std::int64_t user_zoomed(double zoom_factor);
+
   // The handlers of `event`, for steps that raise the controller's events.
   std::vector<Ref<IUnknown>> handlers(std::string_view event) const { return events_.of(event); }
 

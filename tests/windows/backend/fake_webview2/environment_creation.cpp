@@ -8,6 +8,7 @@
 #include "com_object.hpp"
 #include "environment.hpp"
 #include "json_lines_log.hpp"
+#include "parent_watch.hpp"
 #include "play_loop.hpp"
 
 namespace fake_webview2 {
@@ -108,9 +109,12 @@ HRESULT create_environment(BOOL always_true, int runtime_type, PCWSTR user_data_
   if (!load_play_once() || !adopt_caller_thread()) {
     return E_FAIL;
   }
+  static int calls = 0;
+  const int call = ++calls;
   constexpr const char* kKind = "CreateCoreWebView2EnvironmentCompleted";
   const Play& play = current_play();
-  if (play.environment.kind == Outcome::Kind::never) {
+  const Outcome::Kind kind = play.environment.of_call(call);
+  if (kind == Outcome::Kind::never) {
     hold_forever(handler, kKind);
     return S_OK;
   }
@@ -123,23 +127,35 @@ HRESULT create_environment(BOOL always_true, int runtime_type, PCWSTR user_data_
   if (uninstalled) {
     Record("runtime_uninstalled").write();
   }
-  // A creation that fails once: the IDL asks for another try ("The app should retry
-  // `CreateCoreWebView2Controller` upon failure ... it is recommended that the app restarts
-  // from creating a new WebView2 Environment.").
-  static int creations = 0;
-  const bool fails =
-      play.environment.kind == Outcome::Kind::fail && (!play.environment.once || ++creations == 1);
-  post_later([held, fails, uninstalled, outcome = play.environment, controller = play.controller] {
+  // A creation may fail for one call only ("fail:0x...@N"): the IDL asks for another try ("The
+  // app should retry `CreateCoreWebView2Controller` upon failure ... it is recommended that the
+  // app restarts from creating a new WebView2 Environment.").
+  auto complete = [held, kind, uninstalled, error = play.environment.error,
+                   controller = play.controller] {
     if (uninstalled) {
       held->get()->Invoke(HRESULT_FROM_WIN32(ERROR_PRODUCT_UNINSTALLED), nullptr);
-    } else if (fails) {
-      held->get()->Invoke(outcome.error, nullptr);
+    } else if (kind == Outcome::Kind::fail) {
+      held->get()->Invoke(error, nullptr);
     } else {
       const auto environment = make<Environment>(controller);
       held->get()->Invoke(S_OK, environment.get());
     }
     held->reset();
-  });
+  };
+  const CloseWhileCreating& close = play.close_while_creating;
+  HWND window = last_parent_window();
+  if (close.step == "environment" && close.call == call && IsWindow(window)) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    // An environment belongs to no window: held back, it still comes, after the window went.
+    if (!close.answer_after_close) {
+      watch_window(window, [complete] {
+        Record("parent_destroyed_while_creating").text("step", "environment").write();
+        post_later(complete);
+      });
+      return S_OK;
+    }
+  }
+  post_later(complete);
   return S_OK;
 }
 

@@ -69,12 +69,18 @@ std::expected<Outcome, std::string> read_outcome(const text::JsonObject& play,
     const char* first = rest.data() + 2;
     const char* last = rest.data() + rest.size();
     const auto [end, error] = std::from_chars(first, last, code, 16);
-    if (error == std::errc() && end == last && first != last) {
-      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code), once};
+    int only_call = once ? 1 : 0;
+    const char* tail = end;
+    if (!once && error == std::errc() && tail != last && *tail == '@') {
+      const auto [call_end, call_error] = std::from_chars(tail + 1, last, only_call);
+      tail = call_error == std::errc() && only_call > 0 ? call_end : nullptr;
+    }
+    if (error == std::errc() && tail == last && first != end) {
+      return Outcome{Outcome::Kind::fail, static_cast<HRESULT>(code), only_call};
     }
   }
   return std::unexpected("\"" + std::string(name) +
-                         "\" is not ok, never, fail:0x... or fail_once:0x...: " + *value);
+                         "\" is not ok, never, fail:0x...[@N] or fail_once:0x...: " + *value);
 }
 
 std::expected<Play, std::string> read_play_file() {
@@ -102,6 +108,25 @@ std::expected<Play, std::string> read_play_file() {
   }
   result.environment = *environment;
   result.controller = *controller;
+  if (const text::JsonValue* close = field(*play, "close_while_creating")) {
+    const text::JsonObject* given = close->as_object();
+    const auto step = given ? string_field(*given, "step") : std::nullopt;
+    const std::int64_t call = given ? integer_field(*given, "call").value_or(0) : 0;
+    const auto answer = given ? string_field(*given, "answer") : std::nullopt;
+    if (!step || (*step != "environment" && *step != "controller") || call < 1 || !answer ||
+        (*answer != "after_close" && *answer != "when_destroyed")) {
+      return std::unexpected(
+          "\"close_while_creating\" needs a step (environment, controller), a call from 1 and an "
+          "answer (after_close, when_destroyed)");
+    }
+    result.close_while_creating = {*step, static_cast<int>(call), *answer == "after_close"};
+  }
+  if (const auto abort = string_field(*play, "abort_when_destroyed")) {
+    if (*abort != "inside" && *abort != "late") {
+      return std::unexpected("\"abort_when_destroyed\" is not inside or late: " + *abort);
+    }
+    result.abort_late = *abort == "late";
+  }
   if (const auto version = integer_field(*play, "web_view_version")) {
     result.web_view_version = static_cast<int>(*version);
   }

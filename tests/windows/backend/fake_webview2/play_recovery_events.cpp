@@ -19,15 +19,11 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 9> kSteps = {"process_failed",
-                                                    "navigation_completed",
-                                                    "server_certificate_error",
-                                                    "content_loading",
-                                                    "permission_requested",
-                                                    "accelerator_key",
-                                                    "child_windows",
-                                                    "pause",
-                                                    "wait_for_file"};
+constexpr std::array<std::string_view, 11> kSteps = {
+    "process_failed",  "navigation_completed", "server_certificate_error",
+    "content_loading", "permission_requested", "accelerator_key",
+    "user_zoom",       "child_windows",        "pause",
+    "wait_for_file",   "press_button"};
 
 // Far above the ids of navigations that started in the double.
 UINT64 fresh_navigation_id() {
@@ -39,11 +35,7 @@ std::int64_t count(const std::vector<Ref<IUnknown>>& handlers) {
   return static_cast<std::int64_t>(handlers.size());
 }
 
-// The browser process's end (kind 0) closes the web view as the runtime does; the step ends
-// once the client has made a new one, or for a pop-up's web view, once the client has let go of
-// it.
-bool process_failed(WebView& view, const text::JsonObject& step) {
-  const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
+void raise_process_failed(WebView& view, int kind) {
   const auto args = make<ProcessFailedEventArgs>(kind);
   const auto handlers = view.handlers("ProcessFailed");
   for (const auto& handler : handlers) {
@@ -54,8 +46,54 @@ bool process_failed(WebView& view, const text::JsonObject& step) {
       .number("kind", kind)
       .number("handlers", count(handlers))
       .write();
+}
+
+// An unresponsive page is reported again and again while it hangs: the remarks of the
+// ProcessFailed event in the WebView2 reference say unresponsiveness "is only reported for
+// renderer processes, and will run every few seconds until the process becomes responsive
+// again" (COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE). The client's loop runs
+// between two reports.
+struct Repeats {
+  Ref<WebView> view;
+  int kind = 0;
+  std::int64_t left = 0;
+  UINT every = 0;
+};
+
+Repeats& repeats() {
+  static Repeats* state = new Repeats;
+  return *state;
+}
+
+void CALLBACK repeat_due(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  Repeats& state = repeats();
+  if (state.view && !state.view->closed()) {
+    raise_process_failed(*state.view.get(), state.kind);
+  }
+  if (--state.left <= 0 || !state.view || state.view->closed()) {
+    state.view = Ref<WebView>();
+    step_finished();
+    return;
+  }
+  SetTimer(nullptr, 0, state.every, repeat_due);
+}
+
+// The browser process's end (kind 0) closes the web view as the runtime does; the step ends
+// once the client has made a new one, or for a pop-up's web view, once the client has let go of
+// it. "repeat": N raises another kind N times, "every" milliseconds apart.
+bool process_failed(WebView& view, const text::JsonObject& step) {
+  const int kind = static_cast<int>(integer_field(step, "process_failed").value_or(1));
+  raise_process_failed(view, kind);
   if (kind != COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED) {
-    return true;
+    const std::int64_t times = integer_field(step, "repeat").value_or(1);
+    if (times <= 1) {
+      return true;
+    }
+    const auto every = integer_field(step, "every").value_or(0);
+    repeats() =
+        Repeats{Ref<WebView>(&view), kind, times - 1, static_cast<UINT>(every < 0 ? 0 : every)};
+    return SetTimer(nullptr, 0, repeats().every, repeat_due) == 0;
   }
   if (Controller* controller = controller_of(&view)) {
     controller->Close();
@@ -96,9 +134,9 @@ bool is_server_certificate_status(int status) {
 }
 
 // Raises ServerCertificateErrorDetected for the request at `uri` with the step's "certificate"
-// ({"pem": ..., "issuer": ...}); gives the action the handlers left. Without a certificate in
-// the step, or on a runtime without ICoreWebView2_14, nothing is raised and the action is the
-// runtime's default.
+// ({"pem": ..., "issuer": ..., "subject": ..., "valid_to": seconds since the UNIX epoch}); gives
+// the action the handlers left. Without a certificate in the step, or on a runtime without
+// ICoreWebView2_14, nothing is raised and the action is the runtime's default.
 int certificate_error(WebView& view, const std::wstring& uri, int status,
                       const text::JsonObject& step) {
   const auto found = step.find("certificate");
@@ -106,8 +144,11 @@ int certificate_error(WebView& view, const std::wstring& uri, int status,
   if (given == nullptr || current_play().web_view_version < 14) {
     return COREWEBVIEW2_SERVER_CERTIFICATE_ERROR_ACTION_DEFAULT;
   }
-  const auto certificate = make<Certificate>(to_wide(string_field(*given, "pem").value_or("")),
-                                             to_wide(string_field(*given, "issuer").value_or("")));
+  const auto certificate =
+      make<Certificate>(to_wide(string_field(*given, "pem").value_or("")),
+                        to_wide(string_field(*given, "issuer").value_or("")),
+                        to_wide(string_field(*given, "subject").value_or("")),
+                        static_cast<double>(integer_field(*given, "valid_to").value_or(0)));
   const auto args = make<ServerCertificateErrorDetectedEventArgs>(status, uri, certificate.get());
   const auto handlers = view.handlers("ServerCertificateErrorDetected");
   for (const auto& handler : handlers) {
@@ -288,6 +329,18 @@ void accelerator_key(WebView& view, const text::JsonObject& step) {
       .write();
 }
 
+void user_zoom(WebView& view, const text::JsonObject& step) {
+  const auto percent = integer_field(step, "user_zoom").value_or(100);
+  std::int64_t handlers = 0;
+  if (Controller* controller = controller_of(&view))
+    handlers = controller->user_zoomed(static_cast<double>(percent) / 100);
+  Record("user_zoom")
+      .text("view", label_of(&view))
+      .number("percent", percent)
+      .number("handlers", handlers)
+      .write();
+}
+
 BOOL CALLBACK record_child(HWND child, LPARAM parent) {
   if (GetParent(child) != reinterpret_cast<HWND>(parent)) {
     return TRUE;
@@ -297,8 +350,11 @@ BOOL CALLBACK record_child(HWND child, LPARAM parent) {
   RECT rect{};
   GetWindowRect(child, &rect);
   MapWindowPoints(nullptr, reinterpret_cast<HWND>(parent), reinterpret_cast<POINT*>(&rect), 2);
+  wchar_t text[256] = {};
+  GetWindowTextW(child, text, 256);
   Record("child_window")
       .text("class", to_utf8(name))
+      .text("text", to_utf8(text))
       .flag("visible", IsWindowVisible(child) != FALSE)
       .number("left", rect.left)
       .number("top", rect.top)
@@ -310,6 +366,38 @@ BOOL CALLBACK record_child(HWND child, LPARAM parent) {
 
 void child_windows(WebView& view) {
   EnumChildWindows(view.parent(), record_child, reinterpret_cast<LPARAM>(view.parent()));
+}
+
+struct ButtonSearch {
+  std::wstring text;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK find_button(HWND child, LPARAM search) {
+  auto* wanted = reinterpret_cast<ButtonSearch*>(search);
+  wchar_t name[32] = {};
+  wchar_t text[256] = {};
+  GetClassNameW(child, name, 32);
+  GetWindowTextW(child, text, 256);
+  if (lstrcmpiW(name, L"Button") == 0 && wanted->text == text && IsWindowVisible(child)) {
+    wanted->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The user presses a visible button of the client's in the web view's window (one of the
+// window's own controls, not the page's): a click as Windows delivers it, posted.
+void press_button(WebView& view, const text::JsonObject& step) {
+  ButtonSearch search{to_wide(string_field(step, "press_button").value_or(""))};
+  EnumChildWindows(view.parent(), find_button, reinterpret_cast<LPARAM>(&search));
+  if (search.found != nullptr) {
+    PostMessageW(search.found, BM_CLICK, 0, 0);
+  }
+  Record("press_button")
+      .text("text", string_field(step, "press_button").value_or(""))
+      .flag("found", search.found != nullptr)
+      .write();
 }
 
 // The client's timers run meanwhile; the next step comes after the pause.
@@ -384,8 +472,12 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     content_loading(view, step);
   } else if (kind == "accelerator_key") {
     accelerator_key(view, step);
+  } else if (kind == "user_zoom") {
+    user_zoom(view, step);
   } else if (kind == "child_windows") {
     child_windows(view);
+  } else if (kind == "press_button") {
+    press_button(view, step);
   }
   return true;
 }

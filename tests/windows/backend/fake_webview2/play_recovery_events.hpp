@@ -1,6 +1,6 @@
 // Steps of the play file for what goes wrong with a page and the keys around it, each raising
 // the runtime's event on the web view (or its controller) and recording what the client did:
-//   {"process_failed": KIND}                                     -> process_failed; for kind 0
+//   {"process_failed": KIND, "repeat": N, "every": MS}           -> process_failed; for kind 0
 //       (the browser process) the web view and its controller close, and the steps go on with
 //       the client's next web view (for a pop-up's web view: once the client has let go of it)
 //   {"navigation_completed": SUCCESS, "web_error_status": N, "id": ID}
@@ -17,6 +17,8 @@
 //       client has answered (after its deferral, if it took one; the step waits for that)
 //   {"accelerator_key": VIRTUAL_KEY, "kind": N, "repeated": bool, "modifiers": ["control",
 //    "shift", "alt"]}                                            -> accelerator_key_result
+//   {"user_zoom": PERCENT}                                       -> user_zoom; the user zoomed
+//       with the runtime's own keys: the controller's factor changes, ZoomFactorChanged runs
 //   {"child_windows": true}                                      -> child_window, one a window
 //   {"pause": MILLISECONDS}: the next step comes that much later; the client's timers run
 //   {"wait_for_file": PATH, "announce": PATH}                    -> waiting_for_file; makes the
