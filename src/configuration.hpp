@@ -2,7 +2,7 @@
 // the settings spelled out in configuration.cpp are the ones the client relies on.
 #pragma once
 
-#include "core/app/config.hpp"
+#include "shell/shell.hpp"
 
 namespace qiro {
 

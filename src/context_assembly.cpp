@@ -3,12 +3,9 @@
 #include <optional>
 
 #include "configuration.hpp"
-#include "core/app/package_info.hpp"
-#include "core/startup/startup_failure.hpp"
 #include "desktop_ui_content.hpp"
 #include "permissions.hpp"
-#include "shell/thread.hpp"
-#include "shell/window_icon.hpp"
+#include "shell/shell.hpp"
 #include "startup_constants.hpp"
 
 namespace qiro {

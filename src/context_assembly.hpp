@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/app_context.hpp"
 #include "identity.hpp"
+#include "shell/shell.hpp"
 
 namespace qiro {
 

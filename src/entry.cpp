@@ -6,10 +6,8 @@
 #include <variant>
 
 #include "context_assembly.hpp"
-#include "core/startup/startup_failure.hpp"
 #include "identity.hpp"
-#include "shell/builder.hpp"
-#include "shell/run.hpp"
+#include "shell/shell.hpp"
 #include "startup_step.hpp"
 
 namespace qiro {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/app/app_context.hpp"
+#include "shell/shell.hpp"
 
 namespace qiro {
 

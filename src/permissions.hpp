@@ -2,7 +2,7 @@
 // or remote, and has no operations of its own.
 #pragma once
 
-#include "core/page_requests/permission_grant.hpp"
+#include "shell/shell.hpp"
 
 namespace qiro {
 

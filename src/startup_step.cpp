@@ -1,7 +1,6 @@
 #include "startup_step.hpp"
 
-#include "shell/environment.hpp"
-#include "shell/window_builder.hpp"
+#include "shell/shell.hpp"
 #include "startup_constants.hpp"
 
 namespace qiro {

@@ -3,10 +3,7 @@
 
 #include <expected>
 
-#include "core/error.hpp"
-#include "core/startup/env_reading.hpp"
-#include "shell/app.hpp"
-#include "url/url.hpp"
+#include "shell/shell.hpp"
 
 namespace qiro {
 

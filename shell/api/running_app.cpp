@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/webview_hooks.hpp"
+#include "api/hook_wiring.hpp"
 
 namespace shell {
 

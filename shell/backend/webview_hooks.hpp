@@ -9,8 +9,8 @@
 // hook says whether it may also run elsewhere.
 //
 // A new behaviour (a failed load, the end of the content process, ...) becomes one more member
-// here, with its decision in shell/core and one small adapter per engine. A backend whose
-// adapter for a member does not exist yet leaves that member uncalled.
+// of its concern's group here, with its decision in shell/core and one small adapter per engine. A
+// backend whose adapter for a member does not exist yet leaves that member uncalled.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-#include "backend/recovery_steps.hpp"
+#include "backend/hook_steps.hpp"
 #include "core/context_menu/menu_entries.hpp"
 #include "core/downloads/download_notice.hpp"
 #include "core/downloads/save_proposal.hpp"
@@ -45,7 +45,8 @@ struct PageRequest {
   std::variant<std::string, MessageFault> name;  // the operation's name, or what is wrong
 };
 
-struct WebViewHooks {
+// What a page asks of the host: its local content and its host operations.
+struct PageRequestHooks {
   // The answer to a request of the web view for the local origin: status, headers and body.
   // Pure and free of side effects (the engine asks even for answers a page may not read), and
   // safe on any thread: adapters take the request on the UI thread, run this on a worker
@@ -55,11 +56,14 @@ struct WebViewHooks {
   // The answer to a page's request for a host operation; the refusal's text goes back to the
   // frame that asked, and to no other. UI thread.
   std::function<Refusal(const PageRequest& request)> page_request;
+};
 
+// Where the web view goes, what a new window becomes and what leaves the client.
+struct NavigationHooks {
   // Where a navigation of the web view goes: the window follows it, a pop-up window of the
   // client opens, the user's browser or the system's handler gets it, or nothing happens. The
   // request says what started it and whether it is for the window or a new one. UI thread.
-  std::function<NavigationVerdict(const NavigationRequest& request)> navigation;
+  std::function<NavigationVerdict(const NavigationRequest& request)> decide;
 
   // The address to give the browser or the system's handler for a URL that the navigation hook
   // sent there, in the one form that may leave the client; nothing when it must not leave.
@@ -76,11 +80,9 @@ struct WebViewHooks {
   // size. The pop-up shares the opener's session, keeps its opener and gets these same hooks;
   // it belongs to its opener's window and closes with it. UI thread.
   std::function<PopupWindow(const WindowFeatures& features)> new_window;
+};
 
-  // For the entries of a context menu the engine is about to show, which of them are shown.
-  // UI thread.
-  std::function<std::vector<bool>(std::span<const MenuEntry> entries)> context_menu;
-
+struct DownloadHooks {
   // A download is starting: the folder and name the platform's save dialog opens with. The
   // dialog decides; a file the user chose to replace is replaced only once the download is
   // complete, any other existing file never. Also asked, with the chosen name and folder, for
@@ -89,15 +91,14 @@ struct WebViewHooks {
 
   // A download ended: what the user is told, if anything. UI thread.
   std::function<std::optional<DownloadNotice>(const DownloadEnd& end)> download_ended;
+};
 
-  // When something goes wrong, and the keys a browser user expects: the end of the content
-  // process, failed top-level loads and their retries, the buttons of the client's own pages,
-  // browser keys and zoom, the engine's permission requests and notifications. UI thread, all
-  // of them. `languages` are the user's language tags, most preferred first (the client's own
-  // pages and questions take the first it speaks). The crash policy and the retry schedule are
-  // the web view's own memory, which the adapter keeps with the view; the answers to permission
-  // questions are kept here, for every view with these hooks, until the client ends.
-
+// When something goes wrong: the end of the content process, failed top-level loads and their
+// retries, the buttons of the client's own pages. UI thread, all of them. `languages` are the
+// user's language tags, most preferred first (the client's own pages take the first it speaks).
+// The crash policy and the retry schedule are the web view's own memory, which the adapter keeps
+// with the view.
+struct FailureHooks {
   // The content process ended at `now` (a steady clock) while `address` was shown.
   std::function<CrashStep(CrashReloadPolicy& policy, SteadyTime now, std::string_view address,
                           std::span<const std::string> languages)>
@@ -115,6 +116,10 @@ struct WebViewHooks {
   // Checked for every top-frame navigation before the navigation hook: the buttons of the
   // client's own pages (own_pages/page_actions.hpp).
   std::function<PageActionVerdict(std::string_view address, bool showing_own_page)> page_action;
+};
+
+// The keys a browser user expects. UI thread.
+struct KeyHooks {
   // What a key, an extra mouse button or a wheel turn does (none: it goes on as usual), and the
   // zoom factor after a zoom action.
   std::function<BrowserAction(const KeyPress& press)> browser_key;
@@ -129,6 +134,11 @@ struct WebViewHooks {
   std::function<std::optional<std::string>(std::string_view content, std::string_view document,
                                            double factor)>
       keep_zoom;
+};
+
+// The engine's permission requests and notifications. UI thread. The answers to permission
+// questions are kept here, for every view with these hooks, until the client ends.
+struct PermissionHooks {
   // A permission request of the engine from a page of `origin`, and the user's answer to the
   // question it asked. A request that gets no answer is denied and nothing is remembered.
   std::function<PermissionStep(std::string_view origin, PermissionKind kind,
@@ -137,6 +147,21 @@ struct WebViewHooks {
   std::function<void(PermissionKind kind, PermissionAnswer answer)> permission_answered;
   // Whether a web notification of a page of `origin` is shown on the desktop.
   std::function<bool(std::string_view origin)> desktop_notification;
+};
+
+// For the entries of a context menu the engine is about to show, which of them are shown.
+// UI thread.
+using ContextMenuHook = std::function<std::vector<bool>(std::span<const MenuEntry> entries)>;
+
+// Every hook of a web view, by concern: each adapter takes the group it serves.
+struct WebViewHooks {
+  PageRequestHooks page_requests;
+  NavigationHooks navigation;
+  ContextMenuHook context_menu;
+  DownloadHooks downloads;
+  FailureHooks failures;
+  KeyHooks keys;
+  PermissionHooks permissions;
 };
 
 }  // namespace shell::backend

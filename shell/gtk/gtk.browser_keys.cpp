@@ -2,8 +2,8 @@
 
 #include "core/keys/key_codes.hpp"
 #include "gtk.find_bar.hpp"
-#include "webkit.recovery.hpp"
-#include "webkit.unhandled_keys.hpp"
+#include "webkit.browser_keys.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -14,7 +14,7 @@ struct BrowserKeys {
   GtkWindow* window;
   WebKitWebView* view;
   GtkWidget* find_bar;
-  backend::WebViewHooks hooks;
+  backend::KeyHooks hooks;
   bool popup;
 };
 
@@ -139,7 +139,7 @@ gboolean on_enable_debugging(GtkWindow* window, gboolean /*toggle*/, gpointer /*
 }  // namespace
 
 void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find_bar,
-                         const backend::WebViewHooks& hooks, bool popup) {
+                         const backend::KeyHooks& hooks, bool popup) {
   auto* keys = new BrowserKeys{window, view, find_bar, hooks, popup};
   g_object_set_data_full(G_OBJECT(window), keys_key, keys,
                          [](gpointer data) { delete static_cast<BrowserKeys*>(data); });

@@ -16,6 +16,6 @@ namespace shell::gtk {
 // ours. `find_bar` is the view's find bar (gtk.find_bar.hpp); `popup`: the window is a page's
 // pop-up, which the keys that close a window close.
 void attach_browser_keys(GtkWindow* window, WebKitWebView* view, GtkWidget* find_bar,
-                         const backend::WebViewHooks& hooks, bool popup);
+                         const backend::KeyHooks& hooks, bool popup);
 
 }  // namespace shell::gtk

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/find_bar/find_bar_texts.hpp"
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -30,8 +30,8 @@ WebKitFindController* finder(const FindBar* bar) {
 }
 
 UiLanguage language_of(const FindBar& bar) {
-  const ViewRecovery* recovery = view_recovery(bar.view);
-  return recovery != nullptr ? choose_ui_language(recovery->languages) : UiLanguage::english;
+  const ViewState* state = view_state(bar.view);
+  return state != nullptr ? choose_ui_language(state->languages) : UiLanguage::english;
 }
 
 void show_position(FindBar& bar) {

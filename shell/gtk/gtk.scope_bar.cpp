@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gtk.style.hpp"
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -19,12 +19,12 @@ constexpr char kButtonKey[] = "qiro-scope-bar-button";
 constexpr char kBackKey[] = "qiro-scope-bar-back";
 
 void show_for_document(WebKitWebView* view, GtkWidget* bar) {
-  const ViewRecovery* recovery = view_recovery(view);
-  if (recovery == nullptr || !recovery->hooks.scope_bar) {
+  const ViewState* recovery = view_state(view);
+  if (recovery == nullptr || !recovery->hooks.navigation.scope_bar) {
     gtk_widget_set_visible(bar, FALSE);
     return;
   }
-  const auto shown = recovery->hooks.scope_bar(view_uri(view), recovery->languages);
+  const auto shown = recovery->hooks.navigation.scope_bar(view_uri(view), recovery->languages);
   if (!shown) {
     gtk_widget_set_visible(bar, FALSE);
     return;

@@ -31,7 +31,7 @@ GtkWidget* make_view_content(WebKitWebView* view) {
 void attach_view_window(GtkWindow* window, WebKitWebView* view, GtkWidget* content,
                         const backend::WebViewHooks& hooks, bool popup) {
   auto* find_bar = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(content), find_bar_key));
-  attach_browser_keys(window, view, find_bar, hooks, popup);
+  attach_browser_keys(window, view, find_bar, hooks.keys, popup);
   close_through_page(window, view);
 }
 

@@ -71,7 +71,7 @@ MenuEntry entry_of(WebKitContextMenuItem* item) {
 }
 
 // Removes what the hook does not show from `menu` and its submenus; whether anything is left.
-bool filter(WebKitContextMenu* menu, const backend::WebViewHooks& hooks) {
+bool filter(WebKitContextMenu* menu, const backend::ContextMenuHook& hook) {
   std::vector<WebKitContextMenuItem*> items;
   std::vector<MenuEntry> entries;
   for (GList* each = webkit_context_menu_get_items(menu); each != nullptr; each = each->next) {
@@ -79,14 +79,14 @@ bool filter(WebKitContextMenu* menu, const backend::WebViewHooks& hooks) {
     items.push_back(item);
     entries.push_back(entry_of(item));
   }
-  const std::vector<bool> shown = hooks.context_menu(entries);
+  const std::vector<bool> shown = hook(entries);
   bool any = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     bool keep = i < shown.size() && shown[i];
     if (keep) {
       // A submenu left empty is no entry either.
       if (WebKitContextMenu* submenu = webkit_context_menu_item_get_submenu(items[i]))
-        keep = filter(submenu, hooks);
+        keep = filter(submenu, hook);
     }
     if (keep)
       any = any || entries[i] != MenuEntry::separator;
@@ -102,7 +102,7 @@ gboolean on_context_menu(WebKitWebView* view, WebKitContextMenu* menu, WebKitHit
   const backend::WebViewHooks* hooks = webview_hooks(view);
   if (hooks == nullptr || !hooks->context_menu)
     return TRUE;
-  return filter(menu, *hooks) ? FALSE : TRUE;
+  return filter(menu, hooks->context_menu) ? FALSE : TRUE;
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ void load_again(WebKitWebView* view, const std::string& address) {
 // (which the client never asks for).
 void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reason*/,
                    gpointer data) {
-  auto* recovery = static_cast<ViewRecovery*>(data);
+  auto* recovery = static_cast<ViewState*>(data);
   recovery->installation_page_shown = false;
   const std::string address = view_uri(view);
-  const backend::CrashStep step = recovery->hooks.content_process_ended(
+  const backend::CrashStep step = recovery->hooks.failures.content_process_ended(
       recovery->crashes, std::chrono::steady_clock::now(), address, recovery->languages);
   if (step.response == CrashResponse::reload_now) {
     // A new content process loads the page again; the session's cookies, storage and cache
@@ -40,7 +40,7 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reas
 
 }  // namespace
 
-void watch_crash_recovery(ViewRecovery& recovery) {
+void watch_crash_recovery(ViewState& recovery) {
   g_signal_connect(recovery.view, "web-process-terminated", G_CALLBACK(on_terminated), &recovery);
 }
 

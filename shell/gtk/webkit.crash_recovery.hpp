@@ -2,10 +2,10 @@
 // ending, the crashed page is shown. Nothing the engine stores is touched.
 #pragma once
 
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 
-void watch_crash_recovery(ViewRecovery& recovery);
+void watch_crash_recovery(ViewState& recovery);
 
 }  // namespace shell::gtk

@@ -14,7 +14,7 @@
 #include "core/downloads/folder_button.hpp"
 #include "gtk.notice.hpp"
 #include "linux.file_manager.hpp"
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
@@ -259,16 +259,17 @@ void on_download_started(WebKitNetworkSession* /*session*/, WebKitDownload* down
   WebKitWebView* view = webkit_download_get_web_view(download);
   const backend::WebViewHooks* hooks = webview_hooks(view);
   GtkWindow* window = window_of_view(view);
-  if (hooks == nullptr || !hooks->download_offer || !hooks->download_ended || window == nullptr) {
+  if (hooks == nullptr || !hooks->downloads.download_offer || !hooks->downloads.download_ended ||
+      window == nullptr) {
     // Nobody to ask where it goes: it goes nowhere.
     webkit_download_cancel(download);
     return;
   }
   auto* job = new DownloadJob;
-  job->offer = hooks->download_offer;
-  job->ended = hooks->download_ended;
-  if (const ViewRecovery* recovery = view_recovery(view))
-    job->languages = recovery->languages;
+  job->offer = hooks->downloads.download_offer;
+  job->ended = hooks->downloads.download_ended;
+  if (const ViewState* state = view_state(view))
+    job->languages = state->languages;
   job->download = download;
   job->parent = window;
   g_object_add_weak_pointer(G_OBJECT(job->parent), reinterpret_cast<gpointer*>(&job->parent));

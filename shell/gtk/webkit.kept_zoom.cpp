@@ -13,8 +13,8 @@ constexpr std::size_t kReadAtMost = 64 * 1024 + 1;
 
 struct ZoomKeeping {
   std::string path;
-  backend::WebViewHooks hooks;  // kept_zoom and keep_zoom only
-  double written = 0;           // the factor the file says, so that a level set again is no write
+  backend::KeyHooks hooks;  // kept_zoom and keep_zoom only
+  double written = 0;       // the factor the file says, so that a level set again is no write
 };
 
 // The file's content, or empty when there is none (or it cannot be read: nothing is kept then).
@@ -51,7 +51,7 @@ void on_zoom_changed(WebKitWebView* view, GParamSpec* /*property*/, gpointer dat
 }  // namespace
 
 void keep_zoom(WebKitWebView* view, const std::string& data_folder,
-               const backend::WebViewHooks& hooks) {
+               const backend::KeyHooks& hooks) {
   if (data_folder.empty() || !hooks.kept_zoom || !hooks.keep_zoom)
     return;
   auto* keeping = new ZoomKeeping;

@@ -12,7 +12,6 @@ namespace shell::gtk {
 
 // Starts `view` at the zoom kept in `data_folder` and keeps every zoom the user chooses in it
 // from then on. Without a data folder (or without the hooks) the view keeps the engine's zoom.
-void keep_zoom(WebKitWebView* view, const std::string& data_folder,
-               const backend::WebViewHooks& hooks);
+void keep_zoom(WebKitWebView* view, const std::string& data_folder, const backend::KeyHooks& hooks);
 
 }  // namespace shell::gtk

@@ -5,7 +5,7 @@
 
 #include "core/load_failures/cancelled_loads.hpp"
 #include "core/load_failures/certificate_problems.hpp"
-#include "core/load_failures/gerror_kinds.hpp"
+#include "core/load_failures/from_webkit.hpp"
 #include "webkit.own_pages.hpp"
 
 namespace shell::gtk {
@@ -16,7 +16,7 @@ static_assert(G_TLS_CERTIFICATE_UNKNOWN_CA == 1 && G_TLS_CERTIFICATE_BAD_IDENTIT
               G_TLS_CERTIFICATE_NOT_ACTIVATED == 4 && G_TLS_CERTIFICATE_EXPIRED == 8 &&
               G_TLS_CERTIFICATE_REVOKED == 16 && G_TLS_CERTIFICATE_INSECURE == 32);
 
-void stop_timer(ViewRecovery& recovery) {
+void stop_timer(ViewState& recovery) {
   if (recovery.retry_timer != 0) {
     g_source_remove(recovery.retry_timer);
     recovery.retry_timer = 0;
@@ -24,15 +24,15 @@ void stop_timer(ViewRecovery& recovery) {
 }
 
 gboolean on_retry_timer(gpointer data) {
-  auto* recovery = static_cast<ViewRecovery*>(data);
+  auto* recovery = static_cast<ViewState*>(data);
   recovery->retry_timer = 0;
   try_failed_address_again(*recovery);
   return G_SOURCE_REMOVE;
 }
 
-void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
+void show_failure(ViewState& recovery, const LoadFailure& failure) {
   const backend::FailureStep step =
-      recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
+      recovery.hooks.failures.load_failed(recovery.retries, failure, recovery.languages);
   if (!step.show_page)
     return;
   stop_timer(recovery);
@@ -50,7 +50,7 @@ bool network_available() {
 
 gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri,
                         GError* error, gpointer data) {
-  auto& recovery = *static_cast<ViewRecovery*>(data);
+  auto& recovery = *static_cast<ViewState*>(data);
   const char* domain = g_quark_to_string(error->domain);
   const std::string_view domain_name = domain == nullptr ? "" : domain;
   LoadFailureKind kind = load_failure_kind_of_gerror(domain_name, error->code, network_available());
@@ -110,7 +110,7 @@ UntrustedCertificate certificate_details(GTlsCertificate* certificate, GTlsCerti
 
 gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* certificate,
                        GTlsCertificateFlags flags, gpointer data) {
-  show_failure(*static_cast<ViewRecovery*>(data),
+  show_failure(*static_cast<ViewState*>(data),
                LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
                            engine_code_of_certificate_flags(static_cast<int>(flags)),
                            certificate_details(certificate, flags)});
@@ -119,16 +119,16 @@ gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* cer
 }
 
 void on_network_changed(GNetworkMonitor* /*monitor*/, gboolean available, gpointer data) {
-  auto* recovery = static_cast<ViewRecovery*>(data);
+  auto* recovery = static_cast<ViewState*>(data);
   if (recovery->shown != OwnPage::failure && recovery->loading != OwnPage::failure)
     return;
-  if (recovery->hooks.network_changed(recovery->retries, available != FALSE))
+  if (recovery->hooks.failures.network_changed(recovery->retries, available != FALSE))
     try_failed_address_again(*recovery);
 }
 
 }  // namespace
 
-void watch_load_failures(ViewRecovery& recovery) {
+void watch_load_failures(ViewState& recovery) {
   g_signal_connect(recovery.view, "load-failed", G_CALLBACK(on_load_failed), &recovery);
   g_signal_connect(recovery.view, "load-failed-with-tls-errors", G_CALLBACK(on_tls_errors),
                    &recovery);
@@ -136,7 +136,7 @@ void watch_load_failures(ViewRecovery& recovery) {
                                               G_CALLBACK(on_network_changed), &recovery);
 }
 
-void try_failed_address_again(ViewRecovery& recovery) {
+void try_failed_address_again(ViewState& recovery) {
   stop_timer(recovery);
   if (recovery.failed_address.empty())
     return;
@@ -144,14 +144,14 @@ void try_failed_address_again(ViewRecovery& recovery) {
   webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
 }
 
-void forget_failure(ViewRecovery& recovery) {
+void forget_failure(ViewState& recovery) {
   stop_timer(recovery);
   if (!recovery.failed_address.empty())
-    recovery.hooks.load_succeeded(recovery.retries);
+    recovery.hooks.failures.load_succeeded(recovery.retries);
   recovery.failed_address.clear();
 }
 
-void stop_load_failures(ViewRecovery& recovery) {
+void stop_load_failures(ViewState& recovery) {
   stop_timer(recovery);
   if (recovery.network_handler != 0) {
     g_signal_handler_disconnect(g_network_monitor_get_default(), recovery.network_handler);

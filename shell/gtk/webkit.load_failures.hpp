@@ -2,19 +2,19 @@
 // text, tries by themselves while it is shown, and one at once when the network comes back.
 #pragma once
 
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 
-void watch_load_failures(ViewRecovery& recovery);
+void watch_load_failures(ViewState& recovery);
 
 // Loads the failed address again now (the button, a user's reload, the network's return).
-void try_failed_address_again(ViewRecovery& recovery);
+void try_failed_address_again(ViewState& recovery);
 
 // The view shows a page that loaded: nothing is waiting to be tried.
-void forget_failure(ViewRecovery& recovery);
+void forget_failure(ViewState& recovery);
 
 // Before the view goes: no timer or network handler may outlive it.
-void stop_load_failures(ViewRecovery& recovery);
+void stop_load_failures(ViewState& recovery);
 
 }  // namespace shell::gtk

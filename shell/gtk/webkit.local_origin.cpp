@@ -7,13 +7,12 @@
 
 #include "core/local_origin/local_address.hpp"
 #include "core/local_origin/local_origin.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 namespace {
 
 using LocalRequestHook = std::function<LocalAnswer(std::string_view)>;
-
-constexpr char local_request_key[] = "qiro-local-request";
 
 // One request in flight. The worker thread reads `hook` and `url` and writes `answer`; the main
 // thread reads `answer` only after the task has returned. The hook is a copy of the view's, so
@@ -24,10 +23,10 @@ struct Job {
   LocalAnswer answer;
 };
 
+// The view's own hook, in its state.
 const LocalRequestHook* hook_of(WebKitWebView* view) {
-  return view != nullptr ? static_cast<const LocalRequestHook*>(
-                               g_object_get_data(G_OBJECT(view), local_request_key))
-                         : nullptr;
+  const ViewState* state = view_state(view);
+  return state != nullptr ? &state->hooks.page_requests.local_request : nullptr;
 }
 
 void answer_in_worker(GTask* task, gpointer /*source*/, gpointer task_data,
@@ -106,11 +105,6 @@ void register_local_origin(WebKitWebContext* context) {
   // the same standing here; reading an answer still takes Access-Control-Allow-Origin.
   webkit_security_manager_register_uri_scheme_as_secure(
       webkit_web_context_get_security_manager(context), scheme.c_str());
-}
-
-void serve_local_origin(WebKitWebView* view, LocalRequestHook hook) {
-  g_object_set_data_full(G_OBJECT(view), local_request_key, new LocalRequestHook(std::move(hook)),
-                         [](gpointer p) { delete static_cast<LocalRequestHook*>(p); });
 }
 
 }  // namespace shell::gtk

@@ -13,12 +13,9 @@
 namespace shell::gtk {
 
 // Registers the scheme on the web context that the web views share, once, before any of them
-// navigates. Each request is answered by the requesting view's hook, on a worker thread, and
-// the answer handed back to the engine on the main thread.
+// navigates. Each request is answered by the requesting view's hook (in its state, see
+// webkit.view_state), on a worker thread, and the answer handed back to the engine on the main
+// thread.
 void register_local_origin(WebKitWebContext* context);
-
-// Gives `view` the hook that answers its requests for the local origin. Set once, when the view
-// is prepared, before it loads anything.
-void serve_local_origin(WebKitWebView* view, std::function<LocalAnswer(std::string_view)> hook);
 
 }  // namespace shell::gtk

@@ -7,7 +7,7 @@ namespace {
 
 // Which page the view shows changes when a load commits: the own page asked for, or any other.
 void on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer data) {
-  auto* recovery = static_cast<ViewRecovery*>(data);
+  auto* recovery = static_cast<ViewState*>(data);
   if (event == WEBKIT_LOAD_STARTED)
     recovery->loads_asked_at_start = recovery->loads_asked;
   if (event != WEBKIT_LOAD_COMMITTED)
@@ -27,7 +27,7 @@ struct PendingAction {
 // The action runs once the engine is done with the navigation it replaces.
 gboolean perform_action(gpointer data) {
   auto* pending = static_cast<PendingAction*>(data);
-  if (ViewRecovery* recovery = view_recovery(pending->view)) {
+  if (ViewState* recovery = view_state(pending->view)) {
     if (pending->action == PageAction::try_again) {
       try_failed_address_again(*recovery);
     } else {
@@ -41,24 +41,24 @@ gboolean perform_action(gpointer data) {
 
 }  // namespace
 
-void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+void load_own_page(ViewState& recovery, OwnPage which, const std::string& page,
                    const std::string& address) {
   recovery.loading = which;
   note_load_asked(recovery.view);
   webkit_web_view_load_alternate_html(recovery.view, page.c_str(), address.c_str(), nullptr);
 }
 
-void watch_own_pages(ViewRecovery& recovery) {
+void watch_own_pages(ViewState& recovery) {
   g_signal_connect(recovery.view, "load-changed", G_CALLBACK(on_load_changed), &recovery);
 }
 
 bool settle_own_page_button(WebKitWebView* view, WebKitPolicyDecision* decision,
                             const std::string& uri) {
-  ViewRecovery* recovery = view_recovery(view);
+  ViewState* recovery = view_state(view);
   if (recovery == nullptr)
     return false;
   const PageActionVerdict verdict =
-      recovery->hooks.page_action(uri, recovery->shown != OwnPage::none);
+      recovery->hooks.failures.page_action(uri, recovery->shown != OwnPage::none);
   if (verdict.kind == PageActionVerdict::Kind::not_an_action)
     return false;
   webkit_policy_decision_ignore(decision);

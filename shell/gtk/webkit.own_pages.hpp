@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "webkit.recovery.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 
 // Shows `page` (a whole document) in place of `address`.
-void load_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+void load_own_page(ViewState& recovery, OwnPage which, const std::string& page,
                    const std::string& address);
 
 // Follows which page the view shows.
-void watch_own_pages(ViewRecovery& recovery);
+void watch_own_pages(ViewState& recovery);
 
 // A navigation of `view` to `uri`, judged as one of the own pages' buttons before anything else
 // judges it: a button (or what stands in for one) is turned away and, when it is to happen,

@@ -4,29 +4,32 @@
 #include <string>
 #include <vector>
 
-#include "core/site_permissions/webkit_permission_kinds.hpp"
+#include "core/site_permissions/from_webkit.hpp"
 #include "gtk.permission_dialog.hpp"
 #include "webkit.webview.hpp"
 
 namespace shell::gtk {
-namespace {
 
-struct Question;
-
+// The view's permission requests, kept in its state.
 struct SitePermissions {
   WebKitWebView* view = nullptr;
-  backend::WebViewHooks hooks;
+  backend::PermissionHooks hooks;
   std::vector<std::string> languages;
+  struct Question;
   std::vector<Question*> open;  // questions waiting for the user
 };
 
 // One request put to the user; it holds the request until it is answered.
-struct Question {
+struct SitePermissions::Question {
   SitePermissions* owner;  // null once the view has gone
   WebKitPermissionRequest* request;
   PermissionKind kind;
   GtkWindow* dialog = nullptr;
 };
+
+namespace {
+
+using Question = SitePermissions::Question;
 
 PermissionKind kind_of(WebKitPermissionRequest* request) {
   WebKitPermissionRequestFacts facts;
@@ -91,8 +94,7 @@ gboolean on_show_notification(WebKitWebView* view, WebKitNotification* notificat
   return TRUE;
 }
 
-void free_permissions(gpointer data) {
-  auto* permissions = static_cast<SitePermissions*>(data);
+void free_permissions(SitePermissions* permissions) {
   // Questions nobody answered are denied with the view; their windows go too.
   const std::vector<Question*> open = std::move(permissions->open);
   for (Question* question : open) {
@@ -104,12 +106,12 @@ void free_permissions(gpointer data) {
 
 }  // namespace
 
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
-                             const std::vector<std::string>& languages) {
-  auto* permissions = new SitePermissions{view, hooks, languages, {}};
-  g_object_set_data_full(G_OBJECT(view), "qiro-site-permissions", permissions, free_permissions);
-  g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), permissions);
-  g_signal_connect(view, "show-notification", G_CALLBACK(on_show_notification), permissions);
+void attach_site_permissions(ViewState& state) {
+  auto* permissions = new SitePermissions{state.view, state.hooks.permissions, state.languages, {}};
+  state.permissions = {permissions, free_permissions};
+  g_signal_connect(state.view, "permission-request", G_CALLBACK(on_permission_request),
+                   permissions);
+  g_signal_connect(state.view, "show-notification", G_CALLBACK(on_show_notification), permissions);
 }
 
 }  // namespace shell::gtk

@@ -5,17 +5,13 @@
 
 #include <webkit/webkit.h>
 
-#include <string>
-#include <vector>
-
-#include "backend/webview_hooks.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 
-// Starts answering `view`'s permission requests and notifications with `hooks`, its questions in
-// the user's `languages` (those of the view's environment). Requests still open when the view
-// goes are denied.
-void attach_site_permissions(WebKitWebView* view, const backend::WebViewHooks& hooks,
-                             const std::vector<std::string>& languages);
+// Starts answering the permission requests and notifications of the view of `state` with its
+// permission hooks, its questions in the user's languages (those of the view's environment).
+// Requests still open when the view goes are denied.
+void attach_site_permissions(ViewState& state);
 
 }  // namespace shell::gtk

@@ -13,15 +13,13 @@
 #include "webkit.local_origin.hpp"
 #include "webkit.navigation.hpp"
 #include "webkit.network_session.hpp"
-#include "webkit.permission_bridge.hpp"
-#include "webkit.recovery.hpp"
+#include "webkit.page_requests.hpp"
+#include "webkit.popups.hpp"
 #include "webkit.site_permissions.hpp"
+#include "webkit.view_state.hpp"
 
 namespace shell::gtk {
 namespace {
-
-constexpr char hooks_key[] = "qiro-webview-hooks";
-constexpr char environment_key[] = "qiro-webview-environment";
 
 // Step 1: the network session and web context that every web view shares. Both must be
 // complete before the first view exists: the engine reads them when the first web process
@@ -93,23 +91,21 @@ WebKitWebView* make_view(const WebviewEnvironment* environment, WebKitWebView* o
   return view;
 }
 
-// The engine's events of the view go to its hooks from its first page on: the view keeps a copy
-// for the adapters that look them up (navigation, context menu, downloads, pop-ups), and the
-// local origin and page requests take theirs. The view remembers its environment for its
-// pop-ups; the adapters take the user's languages from it.
+// The engine's events of the view go to its hooks from its first page on: the view's state
+// keeps the one copy, with the environment the view was made in (for its pop-ups) and the
+// user's languages of that environment, for the adapters that look them up (local origin,
+// navigation, pop-ups, context menu, downloads, troubles, permissions); page requests take
+// their hook.
 void attach_hooks(WebKitWebView* view, const WebviewEnvironment* environment,
                   backend::WebViewHooks hooks) {
-  g_object_set_data(G_OBJECT(view), environment_key, const_cast<WebviewEnvironment*>(environment));
   const std::vector<std::string> no_languages;
   const std::vector<std::string>& languages =
       environment != nullptr ? environment->languages : no_languages;
-  attach_recovery(view, hooks, languages);
-  attach_site_permissions(view, hooks, languages);
-  serve_local_origin(view, hooks.local_request);
-  attach_permission_bridge(view, hooks.page_request);
-  g_object_set_data_full(G_OBJECT(view), hooks_key, new backend::WebViewHooks(std::move(hooks)),
-                         [](gpointer p) { delete static_cast<backend::WebViewHooks*>(p); });
+  ViewState& state = attach_view_state(view, std::move(hooks), environment, languages);
+  attach_site_permissions(state);
+  attach_page_requests(view, state.hooks.page_requests.page_request);
   attach_navigation(view);
+  attach_popups(view);
   attach_context_menu(view);
 }
 
@@ -132,28 +128,29 @@ std::expected<WebKitWebView*, Error> create_webview(WebviewEnvironment& environm
     return std::unexpected(user_content.error());
   WebKitWebView* view = make_view(&environment, nullptr, *user_content);
   // The zoom the user chose is the installation's, kept by its window (not by its pop-ups).
-  keep_zoom(view, environment.data_folder, hooks);
+  keep_zoom(view, environment.data_folder, hooks.keys);
   attach_hooks(view, &environment, std::move(hooks));
   return view;
 }
 
 WebKitWebView* create_popup_webview(WebKitWebView* opener) {
   const backend::WebViewHooks* hooks = webview_hooks(opener);
-  const auto* environment =
-      static_cast<const WebviewEnvironment*>(g_object_get_data(G_OBJECT(opener), environment_key));
+  const ViewState* opener_state = view_state(opener);
+  const WebviewEnvironment* environment =
+      opener_state != nullptr ? opener_state->environment : nullptr;
   WebKitWebView* view = make_view(nullptr, opener, webkit_user_content_manager_new());
   attach_hooks(view, environment, hooks != nullptr ? *hooks : backend::WebViewHooks{});
   return view;
 }
 
 void retire_webview(WebKitWebView* view) {
-  g_object_set_data(G_OBJECT(view), hooks_key, nullptr);
+  if (ViewState* state = view_state(view))
+    state->retired = true;
 }
 
 const backend::WebViewHooks* webview_hooks(WebKitWebView* view) {
-  return view != nullptr ? static_cast<const backend::WebViewHooks*>(
-                               g_object_get_data(G_OBJECT(view), hooks_key))
-                         : nullptr;
+  const ViewState* state = view_state(view);
+  return state != nullptr && !state->retired ? &state->hooks : nullptr;
 }
 
 GtkWindow* window_of_view(WebKitWebView* view) {

@@ -28,7 +28,7 @@ HRESULT on_accelerator_key(ViewRecovery& recovery,
   COREWEBVIEW2_KEY_EVENT_KIND kind = COREWEBVIEW2_KEY_EVENT_KIND_KEY_UP;
   UINT virtual_key = 0;
   if (args == nullptr || FAILED(args->get_KeyEventKind(&kind)) ||
-      FAILED(args->get_VirtualKey(&virtual_key)) || !recovery.hooks.browser_key)
+      FAILED(args->get_VirtualKey(&virtual_key)) || !recovery.hooks.keys.browser_key)
     return S_OK;
   if (kind != COREWEBVIEW2_KEY_EVENT_KIND_KEY_DOWN &&
       kind != COREWEBVIEW2_KEY_EVENT_KIND_SYSTEM_KEY_DOWN)
@@ -40,7 +40,7 @@ HRESULT on_accelerator_key(ViewRecovery& recovery,
   // The page has not seen the key yet, so whether it cancels the key is not known here: the
   // crash count starts again either way (whoever presses F5 wants the page back). The own pages
   // run no script, so there the key is theirs alone.
-  const BrowserAction action = recovery.hooks.browser_key(KeyPress{
+  const BrowserAction action = recovery.hooks.keys.browser_key(KeyPress{
       key_from_virtual_key(virtual_key), modifiers_now(), false, is_popup(recovery.window)});
   if (action == BrowserAction::close_window) {
     // The same request as the close box's, after this handler: whatever the window does on a
@@ -61,8 +61,8 @@ HRESULT on_accelerator_key(ViewRecovery& recovery,
       perform_page_action(recovery, PageAction::reload);
       break;
     case OwnPage::none:
-      if (recovery.hooks.user_reloaded)
-        recovery.hooks.user_reloaded(recovery.crashes);
+      if (recovery.hooks.failures.user_reloaded)
+        recovery.hooks.failures.user_reloaded(recovery.crashes);
       break;
   }
   return S_OK;

@@ -73,7 +73,7 @@ MenuEntry entry_of(ICoreWebView2ContextMenuItem* item) {
 }
 
 // Removes what the hook does not show from `items` and from the submenus it keeps.
-void filter(ICoreWebView2ContextMenuItemCollection* items, const backend::WebViewHooks& hooks) {
+void filter(ICoreWebView2ContextMenuItemCollection* items, const backend::ContextMenuHook& hook) {
   UINT32 count = 0;
   if (FAILED(items->get_Count(&count)))
     return;
@@ -83,7 +83,7 @@ void filter(ICoreWebView2ContextMenuItemCollection* items, const backend::WebVie
     if (SUCCEEDED(items->GetValueAtIndex(i, all[i].put())) && all[i])
       entries[i] = entry_of(all[i].get());
   }
-  const std::vector<bool> shown = hooks.context_menu(entries);
+  const std::vector<bool> shown = hook(entries);
   // From the end, so the indexes still to come stay where they are.
   for (UINT32 i = count; i-- > 0;) {
     if (i >= shown.size() || !shown[i]) {
@@ -92,22 +92,22 @@ void filter(ICoreWebView2ContextMenuItemCollection* items, const backend::WebVie
     }
     ComPtr<ICoreWebView2ContextMenuItemCollection> children;
     if (all[i] && SUCCEEDED(all[i]->get_Children(children.put())) && children)
-      filter(children.get(), hooks);
+      filter(children.get(), hook);
   }
 }
 
 }  // namespace
 
 ContextMenuFilter::ContextMenuFilter(ComPtr<ICoreWebView2_11> webview,
-                                     const backend::WebViewHooks& hooks)
-    : webview_(std::move(webview)), hooks_(hooks) {}
+                                     const backend::ContextMenuHook& hook)
+    : webview_(std::move(webview)), hook_(hook) {}
 
 std::expected<std::unique_ptr<ContextMenuFilter>, Error> ContextMenuFilter::start(
-    ICoreWebView2* webview, const backend::WebViewHooks& hooks) {
+    ICoreWebView2* webview, const backend::ContextMenuHook& hook) {
   auto newer = ComPtr<ICoreWebView2>::share(webview).query<ICoreWebView2_11>(IID_ICoreWebView2_11);
-  if (!newer || !hooks.context_menu)
+  if (!newer || !hook)
     return nullptr;
-  std::unique_ptr<ContextMenuFilter> menus(new ContextMenuFilter(std::move(newer), hooks));
+  std::unique_ptr<ContextMenuFilter> menus(new ContextMenuFilter(std::move(newer), hook));
   ContextMenuFilter* self = menus.get();
   auto handler = ComPtr<RequestedHandler>::adopt(new RequestedHandler(
       [self](ICoreWebView2*, ICoreWebView2ContextMenuRequestedEventArgs* args) {
@@ -129,7 +129,7 @@ HRESULT ContextMenuFilter::on_requested(ICoreWebView2ContextMenuRequestedEventAr
   if (args == nullptr || FAILED(args->get_MenuItems(items.put())) || !items)
     return S_OK;
   // Not handled: the runtime shows what is left.
-  filter(items.get(), hooks_);
+  filter(items.get(), hook_);
   return S_OK;
 }
 

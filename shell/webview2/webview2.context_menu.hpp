@@ -18,20 +18,20 @@ namespace shell::webview2 {
 
 class ContextMenuFilter {
  public:
-  // Nothing (and no error) when the runtime lacks ICoreWebView2_11. `hooks` must outlive the
+  // Nothing (and no error) when the runtime lacks ICoreWebView2_11. `hook` must outlive the
   // filter.
   static std::expected<std::unique_ptr<ContextMenuFilter>, Error> start(
-      ICoreWebView2* webview, const backend::WebViewHooks& hooks);
+      ICoreWebView2* webview, const backend::ContextMenuHook& hook);
   ~ContextMenuFilter();
   ContextMenuFilter(const ContextMenuFilter&) = delete;
   ContextMenuFilter& operator=(const ContextMenuFilter&) = delete;
 
  private:
-  ContextMenuFilter(ComPtr<ICoreWebView2_11> webview, const backend::WebViewHooks& hooks);
+  ContextMenuFilter(ComPtr<ICoreWebView2_11> webview, const backend::ContextMenuHook& hook);
   HRESULT on_requested(ICoreWebView2ContextMenuRequestedEventArgs* args);
 
   ComPtr<ICoreWebView2_11> webview_;
-  const backend::WebViewHooks& hooks_;
+  const backend::ContextMenuHook& hook_;
   Subscription requested_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/crash_recovery/process_failure_kinds.hpp"
+#include "core/crash_recovery/from_webview2.hpp"
 #include "core/crash_recovery/unresponsive_page.hpp"
 #include "core/ui_language/ui_language.hpp"
 #include "webview2/webview2.own_pages.hpp"
@@ -28,8 +28,8 @@ void offer_reload(ViewRecovery& recovery) {
     if (!reload)
       return;
     // The user's reload, as by a key: the crash count starts again.
-    if (view->hooks.user_reloaded)
-      view->hooks.user_reloaded(view->crashes);
+    if (view->hooks.failures.user_reloaded)
+      view->hooks.failures.user_reloaded(view->crashes);
     view->webview->Reload();
   });
 }
@@ -48,13 +48,13 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
       offer_reload(recovery);
     return S_OK;
   }
-  if (end == ProcessEnd::none || !recovery.hooks.content_process_ended)
+  if (end == ProcessEnd::none || !recovery.hooks.failures.content_process_ended)
     return S_OK;
   // While an own page stands in for the page, the page is the address it stands in for.
   const bool own_page = recovery.shown != OwnPage::none;
   const std::string address =
       own_page ? recovery.own_page_address : view_source(recovery.webview.get());
-  const backend::CrashStep step = recovery.hooks.content_process_ended(
+  const backend::CrashStep step = recovery.hooks.failures.content_process_ended(
       recovery.crashes, std::chrono::steady_clock::now(), address, recovery.languages);
   if (end == ProcessEnd::engine) {
     if (engine_ended)

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/downloads/folder_button.hpp"
-#include "core/downloads/webview2_interruptions.hpp"
+#include "core/downloads/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.notice.hpp"
@@ -103,7 +103,7 @@ struct DownloadSaver::Download {
 };
 
 DownloadSaver::DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window,
-                             const backend::WebViewHooks& hooks, UiQueue& queue,
+                             const backend::DownloadHooks& hooks, UiQueue& queue,
                              std::vector<std::string> languages)
     : webview_(std::move(webview)),
       window_(window),
@@ -112,7 +112,7 @@ DownloadSaver::DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window,
       languages_(std::move(languages)) {}
 
 std::expected<std::unique_ptr<DownloadSaver>, Error> DownloadSaver::start(
-    ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks, UiQueue& queue,
+    ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue,
     std::vector<std::string> languages) {
   auto newer = ComPtr<ICoreWebView2>::share(webview).query<ICoreWebView2_4>(IID_ICoreWebView2_4);
   if (!newer)

@@ -31,7 +31,7 @@ class DownloadSaver {
   // outlive the saver; `window` owns the dialogs.
   // `languages` are the user's, for the dialog's and the notices' words.
   static std::expected<std::unique_ptr<DownloadSaver>, Error> start(
-      ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks, UiQueue& queue,
+      ICoreWebView2* webview, HWND window, const backend::DownloadHooks& hooks, UiQueue& queue,
       std::vector<std::string> languages);
   // Downloads still waiting for the dialog are cancelled; the others go on without a notice.
   ~DownloadSaver();
@@ -41,7 +41,7 @@ class DownloadSaver {
  private:
   struct Download;
 
-  DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window, const backend::WebViewHooks& hooks,
+  DownloadSaver(ComPtr<ICoreWebView2_4> webview, HWND window, const backend::DownloadHooks& hooks,
                 UiQueue& queue, std::vector<std::string> languages);
   HRESULT on_starting(ICoreWebView2DownloadStartingEventArgs* args);
   void ask(const std::weak_ptr<Download>& download);
@@ -52,7 +52,7 @@ class DownloadSaver {
 
   ComPtr<ICoreWebView2_4> webview_;
   HWND window_;
-  const backend::WebViewHooks& hooks_;
+  const backend::DownloadHooks& hooks_;
   UiQueue& queue_;
   std::vector<std::string> languages_;
   Subscription starting_;

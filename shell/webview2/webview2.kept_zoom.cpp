@@ -45,13 +45,12 @@ void write_kept(const std::wstring& file, const std::string& content) {
 
 }  // namespace
 
-ZoomKeeper::ZoomKeeper(ICoreWebView2* webview, std::wstring file,
-                       const backend::WebViewHooks& hooks)
+ZoomKeeper::ZoomKeeper(ICoreWebView2* webview, std::wstring file, const backend::KeyHooks& hooks)
     : webview_(webview), file_(std::move(file)), hooks_(hooks) {}
 
 std::expected<std::unique_ptr<ZoomKeeper>, Error> ZoomKeeper::start(
     ICoreWebView2Controller* controller, ICoreWebView2* webview, std::wstring file,
-    const backend::WebViewHooks& hooks) {
+    const backend::KeyHooks& hooks) {
   if (file.empty() || !hooks.kept_zoom || !hooks.keep_zoom)
     return nullptr;
   std::unique_ptr<ZoomKeeper> keeper(new ZoomKeeper(webview, std::move(file), hooks));

@@ -23,15 +23,15 @@ class ZoomKeeper {
   // stays its own. `hooks` must outlive the keeper.
   static std::expected<std::unique_ptr<ZoomKeeper>, Error> start(
       ICoreWebView2Controller* controller, ICoreWebView2* webview, std::wstring file,
-      const backend::WebViewHooks& hooks);
+      const backend::KeyHooks& hooks);
 
  private:
-  ZoomKeeper(ICoreWebView2* webview, std::wstring file, const backend::WebViewHooks& hooks);
+  ZoomKeeper(ICoreWebView2* webview, std::wstring file, const backend::KeyHooks& hooks);
   void changed(ICoreWebView2Controller* controller);
 
   ICoreWebView2* webview_;  // weak: the controller's, which outlives the subscription
   std::wstring file_;
-  const backend::WebViewHooks& hooks_;
+  const backend::KeyHooks& hooks_;
   Subscription subscription_;
 };
 

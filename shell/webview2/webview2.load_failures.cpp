@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/load_failures/certificate_errors.hpp"
-#include "core/load_failures/web_error_kinds.hpp"
+#include "core/load_failures/from_webview2.hpp"
 #include "webview2/webview2.certificate_errors.hpp"
 #include "webview2/webview2.own_pages.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
@@ -24,10 +24,10 @@ void try_again(ViewRecovery& recovery) {
 }
 
 void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
-  if (!recovery.hooks.load_failed)
+  if (!recovery.hooks.failures.load_failed)
     return;
   const backend::FailureStep step =
-      recovery.hooks.load_failed(recovery.retries, failure, recovery.languages);
+      recovery.hooks.failures.load_failed(recovery.retries, failure, recovery.languages);
   if (!step.show_page || !show_own_page(recovery, OwnPage::failure, step.page, failure.address))
     return;
   ViewRecovery* view = &recovery;
@@ -113,8 +113,8 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
   if (success) {
     if (recovery.shown != OwnPage::none)
       own_page_left(recovery);
-    if (recovery.hooks.load_succeeded)
-      recovery.hooks.load_succeeded(recovery.retries);
+    if (recovery.hooks.failures.load_succeeded)
+      recovery.hooks.failures.load_succeeded(recovery.retries);
     return S_OK;
   }
   LoadFailure failure =
@@ -162,9 +162,9 @@ void on_navigation_started(ViewRecovery& recovery) {
 }
 
 void on_network_changed(ViewRecovery& recovery, bool available) {
-  if (!recovery.hooks.network_changed)
+  if (!recovery.hooks.failures.network_changed)
     return;
-  if (recovery.hooks.network_changed(recovery.retries, available))
+  if (recovery.hooks.failures.network_changed(recovery.retries, available))
     try_again(recovery);
 }
 

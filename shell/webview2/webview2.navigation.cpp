@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/navigation/reported_cause.hpp"
+#include "core/navigation/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/windows.url_handoff.hpp"
@@ -18,7 +18,7 @@ using StartingHandler = Callback<ICoreWebView2NavigationStartingEventHandler,
 
 }  // namespace
 
-void hand_over_if_sent_out(const backend::WebViewHooks& hooks, UiQueue& queue,
+void hand_over_if_sent_out(const backend::NavigationHooks& hooks, UiQueue& queue,
                            NavigationVerdict verdict, std::string_view url) {
   if (verdict != NavigationVerdict::open_in_browser && verdict != NavigationVerdict::hand_to_system)
     return;
@@ -31,7 +31,7 @@ void hand_over_if_sent_out(const backend::WebViewHooks& hooks, UiQueue& queue,
   queue.post([address = std::move(*address)] { static_cast<void>(win32::open_address(address)); });
 }
 
-NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
+NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::NavigationHooks& hooks,
                                  UiQueue& queue, SettledFirst settled_first)
     : webview_(ComPtr<ICoreWebView2>::share(webview)),
       hooks_(hooks),
@@ -39,7 +39,7 @@ NavigationGuard::NavigationGuard(ICoreWebView2* webview, const backend::WebViewH
       settled_first_(std::move(settled_first)) {}
 
 std::expected<std::unique_ptr<NavigationGuard>, Error> NavigationGuard::start(
-    ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+    ICoreWebView2* webview, const backend::NavigationHooks& hooks, UiQueue& queue,
     SettledFirst settled_first) {
   std::unique_ptr<NavigationGuard> guard(
       new NavigationGuard(webview, hooks, queue, std::move(settled_first)));
@@ -78,7 +78,7 @@ HRESULT NavigationGuard::on_starting(ICoreWebView2NavigationStartingEventArgs* a
                             NavigationTarget::top_frame, false};
   request.current_url = current;
   const NavigationVerdict verdict =
-      hooks_.navigation ? hooks_.navigation(request) : NavigationVerdict::refuse;
+      hooks_.decide ? hooks_.decide(request) : NavigationVerdict::refuse;
   if (verdict == NavigationVerdict::stay)
     return S_OK;
   args->put_Cancel(TRUE);

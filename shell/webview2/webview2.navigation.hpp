@@ -24,7 +24,7 @@ namespace shell::webview2 {
 // when the address must not leave. The hand-off runs later through `queue`: the system may
 // show UI or pump messages while it looks for the handler, which must not happen inside the
 // runtime's event handler that judged the address.
-void hand_over_if_sent_out(const backend::WebViewHooks& hooks, UiQueue& queue,
+void hand_over_if_sent_out(const backend::NavigationHooks& hooks, UiQueue& queue,
                            NavigationVerdict verdict, std::string_view url);
 
 // Asked first about each navigation, in the same handler: true when it is settled already (the
@@ -36,19 +36,19 @@ class NavigationGuard {
  public:
   // `hooks` and `queue` must outlive the guard, and whatever `settled_first` uses too.
   static std::expected<std::unique_ptr<NavigationGuard>, Error> start(
-      ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+      ICoreWebView2* webview, const backend::NavigationHooks& hooks, UiQueue& queue,
       SettledFirst settled_first);
   ~NavigationGuard();
   NavigationGuard(const NavigationGuard&) = delete;
   NavigationGuard& operator=(const NavigationGuard&) = delete;
 
  private:
-  NavigationGuard(ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+  NavigationGuard(ICoreWebView2* webview, const backend::NavigationHooks& hooks, UiQueue& queue,
                   SettledFirst settled_first);
   HRESULT on_starting(ICoreWebView2NavigationStartingEventArgs* args);
 
   ComPtr<ICoreWebView2> webview_;
-  const backend::WebViewHooks& hooks_;
+  const backend::NavigationHooks& hooks_;
   UiQueue& queue_;
   SettledFirst settled_first_;
   Subscription starting_;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/navigation/reported_cause.hpp"
+#include "core/navigation/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
@@ -49,7 +49,7 @@ WindowFeatures read_features(ICoreWebView2NewWindowRequestedEventArgs* args) {
 
 }  // namespace
 
-NewWindowRouter::NewWindowRouter(ICoreWebView2* webview, const backend::WebViewHooks& hooks,
+NewWindowRouter::NewWindowRouter(ICoreWebView2* webview, const backend::NavigationHooks& hooks,
                                  UiQueue& queue, OpenPopup open_popup)
     : webview_(ComPtr<ICoreWebView2>::share(webview)),
       hooks_(hooks),
@@ -57,7 +57,7 @@ NewWindowRouter::NewWindowRouter(ICoreWebView2* webview, const backend::WebViewH
       open_popup_(std::move(open_popup)) {}
 
 std::expected<std::unique_ptr<NewWindowRouter>, Error> NewWindowRouter::start(
-    ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+    ICoreWebView2* webview, const backend::NavigationHooks& hooks, UiQueue& queue,
     OpenPopup open_popup) {
   std::unique_ptr<NewWindowRouter> router(
       new NewWindowRouter(webview, hooks, queue, std::move(open_popup)));
@@ -89,7 +89,7 @@ HRESULT NewWindowRouter::on_requested(ICoreWebView2NewWindowRequestedEventArgs* 
       url, reported_new_window_cause(user_initiated != FALSE, popup.popup_features),
       NavigationTarget::new_window, popup.popup_features};
   const NavigationVerdict verdict =
-      hooks_.navigation ? hooks_.navigation(request) : NavigationVerdict::refuse;
+      hooks_.decide ? hooks_.decide(request) : NavigationVerdict::refuse;
   if (verdict == NavigationVerdict::open_popup && open_popup_) {
     open_popup_(args, popup);
     return S_OK;

@@ -27,19 +27,19 @@ class NewWindowRouter {
  public:
   // `hooks` and `queue` must outlive the router.
   static std::expected<std::unique_ptr<NewWindowRouter>, Error> start(
-      ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+      ICoreWebView2* webview, const backend::NavigationHooks& hooks, UiQueue& queue,
       OpenPopup open_popup);
   ~NewWindowRouter();
   NewWindowRouter(const NewWindowRouter&) = delete;
   NewWindowRouter& operator=(const NewWindowRouter&) = delete;
 
  private:
-  NewWindowRouter(ICoreWebView2* webview, const backend::WebViewHooks& hooks, UiQueue& queue,
+  NewWindowRouter(ICoreWebView2* webview, const backend::NavigationHooks& hooks, UiQueue& queue,
                   OpenPopup open_popup);
   HRESULT on_requested(ICoreWebView2NewWindowRequestedEventArgs* args);
 
   ComPtr<ICoreWebView2> webview_;
-  const backend::WebViewHooks& hooks_;
+  const backend::NavigationHooks& hooks_;
   UiQueue& queue_;
   OpenPopup open_popup_;
   Subscription requested_;

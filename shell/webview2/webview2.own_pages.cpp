@@ -58,8 +58,8 @@ bool show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& pag
 void perform_page_action(ViewRecovery& recovery, PageAction action) {
   ViewRecovery* view = &recovery;
   recovery.soon->post([view, action] {
-    if (action == PageAction::reload && view->hooks.user_reloaded)
-      view->hooks.user_reloaded(view->crashes);
+    if (action == PageAction::reload && view->hooks.failures.user_reloaded)
+      view->hooks.failures.user_reloaded(view->crashes);
     load_own_page_address(*view);
   });
 }
@@ -71,10 +71,10 @@ bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStarting
     recovery.own_navigation = id;
     return true;
   }
-  if (!recovery.hooks.page_action)
+  if (!recovery.hooks.failures.page_action)
     return false;
   const PageActionVerdict verdict =
-      recovery.hooks.page_action(uri, recovery.shown != OwnPage::none);
+      recovery.hooks.failures.page_action(uri, recovery.shown != OwnPage::none);
   if (verdict.kind == PageActionVerdict::Kind::not_an_action)
     return false;
   args->put_Cancel(TRUE);

@@ -48,7 +48,7 @@ struct Recovery::Parts {
   Parts(ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks,
         std::vector<std::string> languages, RecoveryMemory& memory, EngineEnded ended)
       : view(webview, window, hooks, languages, memory),
-        permissions(window, hooks, std::move(languages)),
+        permissions(window, hooks.permissions, std::move(languages)),
         engine_ended(std::move(ended)) {}
 
   bool on_starting(ICoreWebView2NavigationStartingEventArgs* args) {

@@ -17,7 +17,7 @@ using ContentLoadingHandler =
 
 std::expected<std::unique_ptr<ScopeBarAdapter>, Error> ScopeBarAdapter::start(
     ICoreWebView2Controller* controller, ICoreWebView2* webview, HWND window,
-    std::vector<std::string> languages, const backend::WebViewHooks& hooks) {
+    std::vector<std::string> languages, const backend::NavigationHooks& hooks) {
   std::unique_ptr<ScopeBarAdapter> adapter(
       new ScopeBarAdapter(controller, webview, window, std::move(languages), hooks));
   ScopeBarAdapter* self = adapter.get();

@@ -23,7 +23,7 @@ class ScopeBarAdapter {
   // nothing.
   static std::expected<std::unique_ptr<ScopeBarAdapter>, Error> start(
       ICoreWebView2Controller* controller, ICoreWebView2* webview, HWND window,
-      std::vector<std::string> languages, const backend::WebViewHooks& hooks);
+      std::vector<std::string> languages, const backend::NavigationHooks& hooks);
   ScopeBarAdapter(const ScopeBarAdapter&) = delete;
   ScopeBarAdapter& operator=(const ScopeBarAdapter&) = delete;
 
@@ -34,7 +34,7 @@ class ScopeBarAdapter {
 
  private:
   ScopeBarAdapter(ICoreWebView2Controller* controller, ICoreWebView2* webview, HWND window,
-                  std::vector<std::string> languages, const backend::WebViewHooks& hooks)
+                  std::vector<std::string> languages, const backend::NavigationHooks& hooks)
       : controller_(ComPtr<ICoreWebView2Controller>::share(controller)),
         webview_(ComPtr<ICoreWebView2>::share(webview)),
         window_(window),
@@ -47,7 +47,7 @@ class ScopeBarAdapter {
   ComPtr<ICoreWebView2> webview_;
   HWND window_;
   std::vector<std::string> languages_;
-  const backend::WebViewHooks& hooks_;
+  const backend::NavigationHooks& hooks_;
   std::wstring back_url_;
   std::unique_ptr<win32::ScopeBar> bar_;
   Subscription content_loading_;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/closing/webview2_script_dialog_kinds.hpp"
+#include "core/closing/from_webview2.hpp"
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.script_dialog.hpp"

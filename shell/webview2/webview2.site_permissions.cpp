@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/site_permissions/webview2_permission_kinds.hpp"
+#include "core/site_permissions/from_webview2.hpp"
 #include "win32/win32.permission_dialog.hpp"
 #include "win32/windows.wide_text.hpp"
 
@@ -15,7 +15,7 @@ COREWEBVIEW2_PERMISSION_STATE state_of(bool allowed) {
 
 }  // namespace
 
-SitePermissions::SitePermissions(HWND window, const backend::WebViewHooks& hooks,
+SitePermissions::SitePermissions(HWND window, const backend::PermissionHooks& hooks,
                                  std::vector<std::string> languages)
     : window_(window), hooks_(hooks), languages_(std::move(languages)) {}
 

@@ -21,7 +21,7 @@ namespace shell::webview2 {
 class SitePermissions {
  public:
   // `hooks` must outlive this; `window` owns the dialogs.
-  SitePermissions(HWND window, const backend::WebViewHooks& hooks,
+  SitePermissions(HWND window, const backend::PermissionHooks& hooks,
                   std::vector<std::string> languages);
   ~SitePermissions();
   SitePermissions(const SitePermissions&) = delete;
@@ -40,7 +40,7 @@ class SitePermissions {
   void ask_next();
 
   HWND window_;
-  const backend::WebViewHooks& hooks_;
+  const backend::PermissionHooks& hooks_;
   std::vector<std::string> languages_;
   std::deque<Open> waiting_;
   bool asking_ = false;

@@ -23,31 +23,33 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   adapters->recovery_ = std::move(*recovery);
   auto server = LocalOriginServer::start(webview, place.environment,
                                          win32::to_wide(local_http_base).value_or(L"") + L"*",
-                                         hooks.local_request);
+                                         hooks.page_requests.local_request);
   if (!server)
     return std::unexpected(server.error());
   adapters->local_origin_ = std::move(*server);
-  auto bridge = PageRequestBridge::start(webview, hooks.page_request);
+  auto bridge = PageRequestBridge::start(webview, hooks.page_requests.page_request);
   if (!bridge)
     return std::unexpected(bridge.error());
   adapters->page_requests_ = std::move(*bridge);
   Recovery* recovery_first = adapters->recovery_.get();
-  auto navigation = NavigationGuard::start(
-      webview, hooks, queue, [recovery_first](ICoreWebView2NavigationStartingEventArgs* args) {
-        return recovery_first->settle_navigation(args);
-      });
+  auto navigation =
+      NavigationGuard::start(webview, hooks.navigation, queue,
+                             [recovery_first](ICoreWebView2NavigationStartingEventArgs* args) {
+                               return recovery_first->settle_navigation(args);
+                             });
   if (!navigation)
     return std::unexpected(navigation.error());
   adapters->navigation_ = std::move(*navigation);
-  auto new_windows = NewWindowRouter::start(webview, hooks, queue, std::move(place.open_popup));
+  auto new_windows =
+      NewWindowRouter::start(webview, hooks.navigation, queue, std::move(place.open_popup));
   if (!new_windows)
     return std::unexpected(new_windows.error());
   adapters->new_windows_ = std::move(*new_windows);
-  auto downloads = DownloadSaver::start(webview, place.window, hooks, queue, languages);
+  auto downloads = DownloadSaver::start(webview, place.window, hooks.downloads, queue, languages);
   if (!downloads)
     return std::unexpected(downloads.error());
   adapters->downloads_ = std::move(*downloads);
-  auto menus = ContextMenuFilter::start(webview, hooks);
+  auto menus = ContextMenuFilter::start(webview, hooks.context_menu);
   if (!menus)
     return std::unexpected(menus.error());
   adapters->context_menu_ = std::move(*menus);
@@ -63,12 +65,12 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!dialogs)
     return std::unexpected(dialogs.error());
   adapters->dialogs_ = std::move(*dialogs);
-  auto scope_bar =
-      ScopeBarAdapter::start(place.controller, webview, place.window, std::move(languages), hooks);
+  auto scope_bar = ScopeBarAdapter::start(place.controller, webview, place.window,
+                                          std::move(languages), hooks.navigation);
   if (!scope_bar)
     return std::unexpected(scope_bar.error());
   adapters->scope_bar_ = std::move(*scope_bar);
-  auto zoom = ZoomKeeper::start(place.controller, webview, std::move(place.zoom_file), hooks);
+  auto zoom = ZoomKeeper::start(place.controller, webview, std::move(place.zoom_file), hooks.keys);
   if (!zoom)
     return std::unexpected(zoom.error());
   adapters->zoom_ = std::move(*zoom);

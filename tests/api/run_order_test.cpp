@@ -322,7 +322,8 @@ TEST(WebViewHooks, PageRequestsAreJudgedAgainstTheBackendsLocalOrigin) {
   record.in_loop = [&] {
     ASSERT_EQ(record.hooks.size(), 1u);
     for (const Case& c : cases)
-      EXPECT_EQ(record.hooks[0].page_request(c.request).text, c.text) << c.request.web_view_url;
+      EXPECT_EQ(record.hooks[0].page_requests.page_request(c.request).text, c.text)
+          << c.request.web_view_url;
   };
   ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
 }
@@ -342,7 +343,7 @@ TEST(WebViewHooks, LocalAnswersCarryTheWindowsOrigin) {
   LocalAnswer answer;
   record.in_loop = [&] {
     ASSERT_EQ(record.hooks.size(), 1u);
-    answer = record.hooks[0].local_request("test://local/x");
+    answer = record.hooks[0].page_requests.local_request("test://local/x");
   };
   ASSERT_TRUE(run_with(std::move(builder), AppContext{}, recording(record)));
   EXPECT_EQ(answer.status, 500);

@@ -24,4 +24,14 @@ std::variant<std::string, MessageFault> read_request_json(std::string_view reque
   return *text;
 }
 
+std::optional<MessageFault> message_fault_named(std::string_view name) {
+  if (name == "oversize")
+    return MessageFault::too_large;
+  if (name == "unreadable")
+    return MessageFault::unreadable;
+  if (name == "uncopyable")
+    return MessageFault::uncopyable;
+  return std::nullopt;
+}
+
 }  // namespace shell

@@ -6,19 +6,6 @@
 #include "text/json.hpp"
 
 namespace shell {
-namespace {
-
-std::optional<MessageFault> fault_named(std::string_view name) {
-  if (name == "oversize")
-    return MessageFault::too_large;
-  if (name == "unreadable")
-    return MessageFault::unreadable;
-  if (name == "uncopyable")
-    return MessageFault::uncopyable;
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<WebMessageRequest> read_web_message(std::string_view envelope_json) {
   if (envelope_json.size() > max_envelope_bytes)
@@ -41,7 +28,7 @@ std::optional<WebMessageRequest> read_web_message(std::string_view envelope_json
   WebMessageRequest request{number->text, MessageFault::unreadable};
   if (const auto fault = object->find("fault"); fault != object->end()) {
     const std::string* name = fault->second.as_string();
-    const auto named = name != nullptr ? fault_named(*name) : std::nullopt;
+    const auto named = name != nullptr ? message_fault_named(*name) : std::nullopt;
     request.name = named.value_or(MessageFault::unreadable);
   } else if (const auto body = object->find("request"); body != object->end()) {
     const std::string* json = body->second.as_string();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/downloads/download_notice.hpp"
-#include "core/downloads/webview2_interruptions.hpp"
+#include "core/downloads/from_webview2.hpp"
 #include "core/load_failures/certificate_texts.hpp"
 #include "core/load_failures/failure_texts.hpp"
 #include "core/own_pages/crash_page.hpp"

@@ -62,8 +62,8 @@ class StandInEngine final : public Engine {
            std::to_string(limits.ptMinTrackSize.y - border_y));
     const auto big = SendMessageW(parent, WM_GETICON, ICON_BIG, 0);
     record(std::string("icon ") + (big != 0 ? "1" : "0"));
-    if (hooks.local_request) {
-      const LocalAnswer answer = hooks.local_request("http://qiro.localhost/");
+    if (hooks.page_requests.local_request) {
+      const LocalAnswer answer = hooks.page_requests.local_request("http://qiro.localhost/");
       std::string type;
       for (const HttpHeader& header : answer.headers) {
         if (header.name == "Content-Type") {
@@ -72,12 +72,12 @@ class StandInEngine final : public Engine {
       }
       record("local_answer " + std::to_string(answer.status) + " " + type);
     }
-    if (hooks.page_request) {
+    if (hooks.page_requests.page_request) {
       backend::PageRequest request;
       request.frame = FrameReport{true, "https://a.example", "https://a.example/"};
       request.web_view_url = "https://a.example/";
       request.name = std::string("plugin:shell|open");
-      record("page_refusal " + hooks.page_request(request).text);
+      record("page_refusal " + hooks.page_requests.page_request(request).text);
     }
     return {};
   }
