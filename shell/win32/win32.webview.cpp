@@ -8,7 +8,7 @@
 #include "core/profile/data_folder_creation.hpp"
 #include "core/profile/storage_notice.hpp"
 #include "core/ui_language/ui_language.hpp"
-#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 #include "win32/win32.notice.hpp"
 #include "win32/win32.runtime_missing_dialog.hpp"
 #include "win32/windows.known_folder.hpp"

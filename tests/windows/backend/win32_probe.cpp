@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 #include "win32/win32.default_icon.hpp"
 #include "win32/win32.dpi_awareness.hpp"
 #include "win32/win32.runtime_missing_dialog.hpp"
