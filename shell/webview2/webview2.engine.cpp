@@ -23,7 +23,7 @@
 #include "webview2/webview2.view_adapters.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/webview2.runtime_loader.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.wide_text.hpp"
 

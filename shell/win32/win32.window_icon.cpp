@@ -1,4 +1,4 @@
-#include "win32/win32.default_icon.hpp"
+#include "win32/win32.window_icon.hpp"
 
 #include <windows.h>
 

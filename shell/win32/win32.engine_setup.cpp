@@ -1,4 +1,4 @@
-#include "win32/win32.webview.hpp"
+#include "win32/win32.engine_setup.hpp"
 
 #include "core/engine/browser_arguments.hpp"
 #include "core/engine/runtime_discovery.hpp"
@@ -13,7 +13,7 @@
 #include "win32/win32.runtime_missing_dialog.hpp"
 #include "win32/windows.known_folder.hpp"
 #include "win32/windows.storage_probe.hpp"
-#include "win32/windows.user_language.hpp"
+#include "win32/windows.user_languages.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {
