@@ -12,7 +12,7 @@
 #include "win32/win32.save_dialog.hpp"
 #include "win32/windows.known_folder.hpp"
 #include "win32/windows.show_in_folder.hpp"
-#include "win32/windows.user_language.hpp"
+#include "win32/windows.user_languages.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {

@@ -19,11 +19,11 @@
 #include "webview2/webview2.message_pump.hpp"
 #include "webview2/webview2.popups.hpp"
 #include "webview2/webview2.runtime_call.hpp"
-#include "webview2/webview2.runtime_loader.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 #include "webview2/webview2.view_adapters.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/webview2.runtime_loader.hpp"
+#include "win32/win32.engine_interface.hpp"
 #include "win32/windows.error_text.hpp"
 #include "win32/windows.wide_text.hpp"
 

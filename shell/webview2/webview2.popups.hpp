@@ -19,7 +19,7 @@
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
 #include "webview2/webview2.ui_queue.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 
 namespace shell::webview2 {
 

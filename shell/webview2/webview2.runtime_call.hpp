@@ -8,7 +8,7 @@
 
 #include "core/error.hpp"
 #include "webview2/webview2.com.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 
 namespace shell::webview2 {
 

@@ -1,6 +1,6 @@
 // Making the Windows platform: the process declares itself per-monitor DPI aware and checks
 // once whether a WebView2 runtime can be used; both hold for the life of the process.
-#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 #include "win32/win32.dpi_awareness.hpp"
 #include "win32/win32.platform.hpp"
 #include "win32/windows.wide_text.hpp"

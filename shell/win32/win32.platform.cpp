@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "core/local_origin/local_origin.hpp"
-#include "win32/win32.icon.hpp"
+#include "win32/win32.engine_setup.hpp"
 #include "win32/win32.popup_window.hpp"
-#include "win32/win32.webview.hpp"
 #include "win32/win32.window.hpp"
+#include "win32/win32.window_icon.hpp"
 
 namespace shell::win32 {
 

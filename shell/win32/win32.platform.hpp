@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "backend/platform.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 #include "win32/win32.later.hpp"
 
 namespace shell::win32 {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/error.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 
 namespace shell::win32 {
 

@@ -149,35 +149,6 @@ std::expected<void, Error> register_window_class() {
 
 }  // namespace
 
-UINT primary_monitor_dpi() {
-  using GetDpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-  constexpr int kEffectiveDpi = 0;
-  HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  if (auto get_dpi = find_export<GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor")) {
-    UINT x = 0;
-    UINT y = 0;
-    if (SUCCEEDED(get_dpi(primary, kEffectiveDpi, &x, &y)) && x > 0) {
-      return x;
-    }
-  }
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-  if (screen != nullptr) {
-    ReleaseDC(nullptr, screen);
-  }
-  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
-}
-
-UINT window_dpi(HWND window) {
-  using GetDpiForWindow = UINT(WINAPI*)(HWND);
-  if (auto get_dpi = find_export<GetDpiForWindow>(L"user32.dll", "GetDpiForWindow")) {
-    if (const UINT dpi = get_dpi(window); dpi > 0) {
-      return dpi;
-    }
-  }
-  return primary_monitor_dpi();
-}
-
 SIZE window_size_for_client(PhysicalSize client, DWORD style, DWORD ex_style, UINT dpi) {
   using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   RECT frame{0, 0, client.width, client.height};

@@ -8,6 +8,7 @@
 
 #include "core/error.hpp"
 #include "core/window/window_spec.hpp"
+#include "win32/win32.monitor_dpi.hpp"
 #include "win32/win32.platform.hpp"
 
 namespace shell::win32 {
@@ -19,9 +20,5 @@ std::expected<HWND, Error> create_top_level_window(const WindowSpec& spec, Win32
 
 // The window's frame for a client area of `client` physical pixels at `dpi`.
 SIZE window_size_for_client(PhysicalSize client, DWORD style, DWORD ex_style, UINT dpi);
-
-// The effective DPI of the primary monitor, and of the monitor a window is on.
-UINT primary_monitor_dpi();
-UINT window_dpi(HWND window);
 
 }  // namespace shell::win32

@@ -1,6 +1,6 @@
 #include "windows.runtime_check.hpp"
 
-#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 
 namespace qiro::webview2_setup {
 

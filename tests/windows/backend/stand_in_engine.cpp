@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {

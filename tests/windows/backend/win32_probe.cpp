@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "webview2/webview2.runtime_loader.hpp"
-#include "win32/win32.default_icon.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 #include "win32/win32.dpi_awareness.hpp"
 #include "win32/win32.runtime_missing_dialog.hpp"
+#include "win32/win32.window_icon.hpp"
 #include "win32/windows.environment.hpp"
 #include "win32/windows.known_folder.hpp"
 #include "win32/windows.thread.hpp"
-#include "win32/windows.user_language.hpp"
+#include "win32/windows.user_languages.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "win32/windows.user_language.hpp"
+#include "win32/windows.user_languages.hpp"
 
 #include <windows.h>
 

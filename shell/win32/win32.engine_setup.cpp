@@ -1,4 +1,4 @@
-#include "win32/win32.webview.hpp"
+#include "win32/win32.engine_setup.hpp"
 
 #include "core/engine/browser_arguments.hpp"
 #include "core/engine/runtime_discovery.hpp"
@@ -8,12 +8,12 @@
 #include "core/profile/data_folder_creation.hpp"
 #include "core/profile/storage_notice.hpp"
 #include "core/ui_language/ui_language.hpp"
-#include "webview2/webview2.runtime_loader.hpp"
+#include "win32/webview2.runtime_loader.hpp"
 #include "win32/win32.notice.hpp"
 #include "win32/win32.runtime_missing_dialog.hpp"
 #include "win32/windows.known_folder.hpp"
 #include "win32/windows.storage_probe.hpp"
-#include "win32/windows.user_language.hpp"
+#include "win32/windows.user_languages.hpp"
 #include "win32/windows.wide_text.hpp"
 
 namespace shell::win32 {

@@ -10,7 +10,7 @@
 #include "core/app/app_context.hpp"
 #include "core/error.hpp"
 #include "core/window/window_spec.hpp"
-#include "win32/win32.engine.hpp"
+#include "win32/win32.engine_interface.hpp"
 #include "win32/win32.later.hpp"
 #include "win32/win32.platform.hpp"
 
