@@ -1,6 +1,6 @@
 #include "win32/win32.scope_bar.hpp"
 
-#include "win32/win32.window.hpp"
+#include "win32/win32.monitor_dpi.hpp"
 #include "win32/windows.error_text.hpp"
 
 namespace shell::win32 {
