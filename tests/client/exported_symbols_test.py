@@ -15,15 +15,18 @@ import sys
 
 
 def own_cxx_symbols(nm, program):
-    """The program's defined dynamic C++ symbols that carry no version: its own definitions."""
+    """The program's defined dynamic C++ symbols that others can bind to and that carry no
+    version: its own exported definitions. A local symbol (a lower-case type letter other than
+    the global kinds u, v and w) binds nothing outside the program."""
     def listing(*options):
         return subprocess.run([nm, "-D", "--defined-only", *options, program], check=True,
                               capture_output=True, text=True).stdout.splitlines()
     mangled, readable = listing(), listing("--demangle")
     found = []
     for line, shown in zip(mangled, readable):
-        name = line.split()[-1]
-        if name.startswith("_Z") and "@" not in name:
+        kind, name = line.split()[-2:]
+        exported = kind.isupper() or kind in "uvw"
+        if exported and name.startswith("_Z") and "@" not in name:
             found.append(shown.split(maxsplit=2)[-1])
     return found
 
