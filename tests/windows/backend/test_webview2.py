@@ -459,6 +459,17 @@ class LocalOrigin(ClientTest):
                                      [(LOCAL + "/*", 0, source_kinds)], event)
                 self.assertEqual([r["url"] for r in run.log.all("local_response")], answered)
 
+    def test_other_hosts_are_not_the_local_origin(self):
+        # Every name below localhost reaches the loopback interface, but only the client's own
+        # host is answered by it: the others go their way like any address.
+        others = ["http://evil.localhost/", "http://qiro.localhost.evil.example/",
+                  "https://qiro.localhost/", "http://qiro.localhost:8080/"]
+        run = self.machine.run(steps=[{"local_request": url} for url in others]
+                               + [{"local_request": LOCAL + "/"}, CLOSE])
+        run.clean_exit(self)
+        self.assertEqual([r["url"] for r in run.log.all("local_request_unfiltered")], others)
+        self.assertEqual([r["url"] for r in run.log.all("local_response")], [LOCAL + "/"])
+
     def test_the_window_going_with_an_answer_out_runs_no_loop_inside_its_destruction(self):
         run = self.machine.run(steps=[{"local_request": LOCAL + "/", "destroy_window": True}])
         run.clean_exit(self)
