@@ -80,8 +80,13 @@ class PrefixTest(unittest.TestCase):
         cls.display = cls.display_manager.__enter__()
         cls.clone = cloned_prefix([str(ARGS.probe), "message", "none", "0"], display=cls.display)
         cls.prefix = cls.clone.__enter__()
-        if cls.runtime:
-            install_fake_runtime(cls.prefix, ARGS.bootstrapper)
+        try:
+            if cls.runtime:
+                install_fake_runtime(cls.prefix, ARGS.bootstrapper)
+        except BaseException:
+            # unittest calls no tearDownClass after a failed setUpClass.
+            PrefixTest.tearDownClass.__func__(cls)
+            raise
 
     @classmethod
     def tearDownClass(cls):
@@ -251,6 +256,14 @@ class Signing(PrefixTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
+        try:
+            cls.sign_everything()
+        except BaseException:
+            PrefixTest.tearDownClass.__func__(cls)
+            raise
+
+    @classmethod
+    def sign_everything(cls):
         cls.work, cls.certificates, password_file = make_signing_folder(cls.prefix)
         cls.root_pem = cls.certificates.pem("signing-root")
         cls.tools = RecordedTools(cls.work, SIGNING_TOOLS)

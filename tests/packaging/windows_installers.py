@@ -94,9 +94,15 @@ def start_menu(prefix) -> pathlib.Path:
 
 
 def install_fake_runtime(prefix, bootstrapper) -> None:
-    """A WebView2 runtime the client's check finds, so that no installation here downloads."""
-    result = wine(prefix, bootstrapper, "/silent", "/install")
-    assert result.returncode == 0, result.stderr_text()
+    """A WebView2 runtime the client's check finds, so that no installation here downloads.
+    Tried twice: on a loaded machine it has been seen to end at once with a failure and nothing
+    on standard error, the one time in many runs."""
+    for attempt in range(2):
+        result = wine(prefix, bootstrapper, "/silent", "/install")
+        if result.returncode == 0:
+            return
+    raise AssertionError(f"the stand-in bootstrapper ended with {result.returncode:#x} twice: "
+                         f"{result.stderr_text()}")
 
 
 def run_builder(builder, inputs, out: pathlib.Path, env=None,

@@ -38,7 +38,10 @@ def cloned_prefix(warm_up: list[str], display: str | None = None,
         registry.write_bytes(data)
     # The clone's own server stays up for the whole test: otherwise it ends a few seconds after
     # each program and the next program waits for a fresh server and desktop to start.
-    subprocess.run(["wineserver", "-p"], env=wh._wine_env(clone), check=True)
+    # Its standard streams go nowhere: a server that outlived a failed test would otherwise keep
+    # the test's output pipe open and the test runner waiting for it.
+    subprocess.run(["wineserver", "-p"], env=wh._wine_env(clone), check=True,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     env = wh._wine_env(clone, {"DISPLAY": display} if display else None)
     for command in prepare or []:
         subprocess.run(["wine", *command], env=env, stdin=subprocess.DEVNULL,
