@@ -153,6 +153,28 @@ class ContentProcess(unittest.TestCase):
             self.assertTrue(client.running())
 
 
+    def test_the_page_after_a_crash_is_asked_of_the_server_again(self):
+        # An operations page the server lets the cache keep for an hour: after the content
+        # process ended, the page that comes back is the server's of now, not the cache's.
+        page = ("<!doctype html><p>operations</p><script>fetch('/data').then(r => r.text())"
+                ".then(t => fetch('/seen?' + t))</script>")
+        keep = [("Cache-Control", "max-age=3600")]
+        with Display(*SCREEN) as display, Server({
+                "/app": Page(page, headers=keep), "/data": Page("now", headers=keep)
+        }) as server, Client(display, env={"QIRO_OPS_APP_URL": server.url("/app")}) as client:
+            client.wait_for_window()
+            server.wait_for_request(lambda r: r.path == "/seen")
+            for kill in range(1, 3):
+                asked, seen = count(server, "/app") + count(server, "/data"), count(server, "/seen")
+                for pid in wait_until(lambda: engine_processes(client.pid),
+                                      what="the content process"):
+                    os.kill(pid, signal.SIGKILL)
+                wait_until(lambda: count(server, "/seen") > seen, 20,
+                           what=f"the page after kill {kill}")
+                self.assertEqual(count(server, "/app") + count(server, "/data"), asked + 2,
+                                 f"kill {kill}")
+            self.assertTrue(client.running())
+
     def test_a_page_whose_process_ends_before_it_arrived_is_loaded_again(self):
         # The first answer has not come when the content process ends, so the page is not in
         # the view's history yet: the client asks for it again, and that answer comes.
