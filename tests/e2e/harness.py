@@ -151,6 +151,7 @@ import socket
 import socketserver
 import ssl
 import subprocess
+import sys
 import contextlib
 import ctypes
 import tempfile
@@ -718,6 +719,41 @@ def reports(server, what=None):
             if what is None or values["what"] == what:
                 found.append(values)
     return found
+
+
+class StandInBusService:
+    """A session bus configuration on which the D-Bus service `name` is the stand-in `script`
+    of this folder, started by the bus on its first call; the stand-in appends what it was
+    asked, one JSON object a line, to `log`, and `records()` reads them."""
+
+    def __init__(self, name, script):
+        self.name, self.script = name, script
+
+    def __enter__(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-e2e-bus-"))
+        self.log = self.folder / (pathlib.Path(self.script).stem + ".jsonl")
+        services = self.folder / "services"
+        services.mkdir()
+        (services / f"{self.name}.service").write_text(
+            f"[D-BUS Service]\nName={self.name}\n"
+            f"Exec={sys.executable} {pathlib.Path(__file__).resolve().parent / self.script} "
+            f"{self.log}\n")
+        self.bus_config = self.folder / "session.conf"
+        self.bus_config.write_text(
+            '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+            f"<busconfig><include>/usr/share/dbus-1/session.conf</include>"
+            f"<servicedir>{services}</servicedir></busconfig>\n")
+        return self
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def records(self):
+        try:
+            return [json.loads(line) for line in self.log.read_text().splitlines()]
+        except FileNotFoundError:
+            return []
 
 
 def free_port():

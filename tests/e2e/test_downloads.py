@@ -4,49 +4,24 @@ when the user confirms that in the dialog, and never by a download that fails; c
 cancels and leaves nothing; the end is reported in a small dialog. The dialogs are driven with
 the keyboard (xdotool) the way a user would."""
 
-import json
-import pathlib
-import shutil
-import sys
-import tempfile
 import threading
 import time
 import unittest
 
-from harness import (Client, Display, Page, Server, UrlOpener, block_y, click, e2e_main, focus,
-                     press, set_download_folder, type_text, wait_until)
+from harness import (Client, Display, Page, Server, StandInBusService, UrlOpener, block_y, click,
+                     e2e_main, focus, press, set_download_folder, type_text, wait_until)
 
 SAVE_DIALOG = "Save Download"
-HERE = pathlib.Path(__file__).resolve().parent
 
 
-class StandInFileManager:
-    """A session bus configuration whose file manager is stand_in_file_manager.py."""
+class StandInFileManager(StandInBusService):
+    """A session bus whose file manager is stand_in_file_manager.py."""
 
-    def __enter__(self):
-        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-e2e-bus-"))
-        self.log = self.folder / "file-manager.jsonl"
-        services = self.folder / "services"
-        services.mkdir()
-        (services / "org.freedesktop.FileManager1.service").write_text(
-            "[D-BUS Service]\nName=org.freedesktop.FileManager1\n"
-            f"Exec={sys.executable} {HERE / 'stand_in_file_manager.py'} {self.log}\n")
-        self.bus_config = self.folder / "session.conf"
-        self.bus_config.write_text(
-            '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
-            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
-            f"<busconfig><include>/usr/share/dbus-1/session.conf</include>"
-            f"<servicedir>{services}</servicedir></busconfig>\n")
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.folder, ignore_errors=True)
+    def __init__(self):
+        super().__init__("org.freedesktop.FileManager1", "stand_in_file_manager.py")
 
     def calls(self):
-        try:
-            return [json.loads(line) for line in self.log.read_text().splitlines()]
-        except FileNotFoundError:
-            return []
+        return self.records()
 
 
 def attachment(body, name="report.csv", **page):

@@ -3,17 +3,11 @@ question; the installation's origin is asked in a native dialog, and its answer 
 closed dialog decides nothing; an allowed notification reaches the desktop's notification
 service (a stand-in on the client's session bus)."""
 
-import json
-import pathlib
-import shutil
-import sys
-import tempfile
 import unittest
 
-from harness import (Client, Display, Page, Server, click, e2e_main, focus, press, reports,
-                     wait_until)
+from harness import (Client, Display, Page, Server, StandInBusService, click, e2e_main, focus,
+                     press, reports, wait_until)
 
-HERE = pathlib.Path(__file__).resolve().parent
 
 # The page runs each command the server hands out at /next ("<id>:<command>") once and reports
 # the outcome.
@@ -55,32 +49,14 @@ location.href = location.href.replace('127.0.0.1', 'localhost').replace('/start'
 </script></body></html>"""
 
 
-class StandInNotifications:
-    """A session bus configuration whose notification service is stand_in_notifications.py."""
+class StandInNotifications(StandInBusService):
+    """A session bus whose notification service is stand_in_notifications.py."""
 
-    def __enter__(self):
-        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="qiro-e2e-bus-"))
-        self.log = self.folder / "notifications.jsonl"
-        services = self.folder / "services"
-        services.mkdir()
-        (services / "org.freedesktop.Notifications.service").write_text(
-            "[D-BUS Service]\nName=org.freedesktop.Notifications\n"
-            f"Exec={sys.executable} {HERE / 'stand_in_notifications.py'} {self.log}\n")
-        self.bus_config = self.folder / "session.conf"
-        self.bus_config.write_text(
-            '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
-            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
-            f"<busconfig><include>/usr/share/dbus-1/session.conf</include>"
-            f"<servicedir>{services}</servicedir></busconfig>\n")
-        return self
-
-    def __exit__(self, *exc):
-        shutil.rmtree(self.folder, ignore_errors=True)
+    def __init__(self):
+        super().__init__("org.freedesktop.Notifications", "stand_in_notifications.py")
 
     def notifications(self):
-        if not self.log.exists():
-            return []
-        return [json.loads(line) for line in self.log.read_text().splitlines()]
+        return self.records()
 
 
 class Asking:
