@@ -1,5 +1,6 @@
 #include "win32/win32.loading_line.hpp"
 
+#include "win32/win32.child_window_class.hpp"
 #include "win32/win32.monitor_dpi.hpp"
 #include "win32/windows.error_text.hpp"
 
@@ -11,23 +12,10 @@ constexpr int kLogicalHeight = 3;
 // The start page's text colour (#173b2d), which stands out on a page that is still white.
 constexpr COLORREF kColour = RGB(0x17, 0x3b, 0x2d);
 
-bool register_class(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered;
-}
-
 }  // namespace
 
 std::expected<std::unique_ptr<LoadingLine>, Error> LoadingLine::create(HWND parent) {
-  if (!register_class(&LoadingLine::window_procedure))
+  if (!register_child_window_class(kWindowClass, &LoadingLine::window_procedure))
     return std::unexpected(Error{ErrorKind::window, "cannot register the loading line's class: " +
                                                         os_error_text(GetLastError())});
   HWND window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,

@@ -1,5 +1,6 @@
 #include "win32/win32.scope_bar.hpp"
 
+#include "win32/win32.child_window_class.hpp"
 #include "win32/win32.monitor_dpi.hpp"
 #include "win32/windows.error_text.hpp"
 
@@ -15,19 +16,6 @@ constexpr int kButtonId = 1;
 constexpr COLORREF kBackground = RGB(0xe8, 0xef, 0xe9);
 constexpr COLORREF kText = RGB(0x17, 0x3b, 0x2d);
 
-bool register_class(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kWindowClass;
-    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  return registered;
-}
-
 int scaled(int logical, HWND window) {
   return MulDiv(logical, static_cast<int>(window_dpi(window)), 96);
 }
@@ -36,7 +24,7 @@ int scaled(int logical, HWND window) {
 
 std::expected<std::unique_ptr<ScopeBar>, Error> ScopeBar::create(HWND parent,
                                                                  std::function<void()> back) {
-  if (!register_class(&ScopeBar::window_procedure))
+  if (!register_child_window_class(kWindowClass, &ScopeBar::window_procedure))
     return std::unexpected(Error{ErrorKind::window, "cannot register the scope bar's class: " +
                                                         os_error_text(GetLastError())});
   HWND window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
