@@ -1,6 +1,8 @@
 #include "core/navigation/navigation_policy.hpp"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "core/navigation/sign_in_request.hpp"
 #include "core/own_pages/page_actions.hpp"
@@ -41,20 +43,13 @@ NavigationVerdict inside(const NavigationRequest& request) {
                                                         : NavigationVerdict::stay;
 }
 
-// A link_click within the site of the document the window shows, when that document is a web
-// page of another site (see NavigationRequest::current_url).
+// A link_click within the site of `current`, the document the window shows, when that
+// document is a web page of another site (see NavigationRequest::current_url).
 bool within_current_site(std::string_view local_origin, const NavigationRequest& request,
-                         const url::Url& target) {
-  if (request.current_url.empty() || is_on_origin(local_origin, request.current_url))
+                         const std::optional<url::Url>& current, const url::Url& target) {
+  if (!current || is_on_origin(local_origin, request.current_url))
     return false;
-  auto current = url::parse(request.current_url);
-  return current && is_web_scheme(current->scheme) && is_own_site(*current, target);
-}
-
-// Whether the link is on a document of the installation's own site.
-bool from_installation(const url::Url& installation, const NavigationRequest& request) {
-  auto current = url::parse(request.current_url);
-  return current && is_own_site(installation, *current);
+  return is_web_scheme(current->scheme) && is_own_site(*current, target);
 }
 
 NavigationVerdict other_site(const url::Url& installation, std::string_view local_origin,
@@ -69,10 +64,15 @@ NavigationVerdict other_site(const url::Url& installation, std::string_view loca
   // Redirects, form posts and scripts move the window through sign-in flows and back; only a
   // link the user follows leaves for the browser, unless it stays on the site of the page it is
   // on (a provider's "Cancel" or "Forgot password") or is a sign-in request that comes back.
-  if (request.cause != NavigationCause::link_click ||
-      within_current_site(local_origin, request, target) ||
-      recognise_sign_in(installation, target, from_installation(installation, request)) !=
-          SignInProtocol::none)
+  if (request.cause != NavigationCause::link_click)
+    return NavigationVerdict::stay;
+  std::optional<url::Url> current;
+  if (!request.current_url.empty())
+    if (auto parsed = url::parse(request.current_url))
+      current = std::move(*parsed);
+  const bool from_installation = current && is_own_site(installation, *current);
+  if (within_current_site(local_origin, request, current, target) ||
+      recognise_sign_in(installation, target, from_installation) != SignInProtocol::none)
     return NavigationVerdict::stay;
   return NavigationVerdict::open_in_browser;
 }
