@@ -6,7 +6,7 @@ once a server answers again, and buttons that never make the organisation's reso
 up.
 
 With QIRO_E2E_SCREENSHOTS set to a folder, the tests leave screenshots of the pages there (the
-README's come from this)."""
+ones in docs/behaviour.md come from this)."""
 
 import datetime
 import hashlib

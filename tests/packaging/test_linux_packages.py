@@ -113,7 +113,7 @@ class Contents(unittest.TestCase):
             (desktop_entry()["Name"], desktop_entry()["Comment"], desktop_entry()["Icon"],
              desktop_entry()["Exec"]),
             ("QIRO ops", "QIRO ops desktop client", ID, "qiro-ops-desktop"))
-        # Not even an informational tag; the one override is explained in the README.
+        # Not even an informational tag; the one override is explained in docs/deploying.md.
         done = run("lintian", "--display-info", "--show-overrides", str(ARGS.deb))
         tags = [(line[0], line.split(": ")[2].split(" ")[0]) for line in done.stdout.splitlines()
                 if line[:2] in ("E:", "W:", "I:", "O:", "X:", "P:")]
