@@ -12,21 +12,12 @@ from harness import CLOSE, ClientTest, INSTALLATION, LOCAL, ROOT
 
 
 START_PAGE = (ROOT / "desktop-ui" / "index.html").read_bytes()
-# Paths and the content type the local origin answers them with (as on Linux,
-# tests/e2e/test_local_origin.py).
+# Two paths whose content types differ, to show that the glue hands each request's address to
+# the local origin and sets its answer's type; every path and its type is in the table of
+# tests/core/local_origin/local_answer_test.cpp.
 LOCAL_PATHS = [
     ("/", "text/html"),
-    ("/index.html", "text/html"),
-    ("/index", "text/html"),
-    ("/foo/", "text/html"),
-    ("/a/b/c", "text/html"),
-    ("/logo.png", "text/html"),
     ("/app.js", "text/javascript"),
-    ("/data.json", "application/json"),
-    ("/Style.CSS", "text/css"),
-    ("/css", "text/css"),
-    ("/?x=1#top", "text/html"),
-    ("/%69ndex.html", "text/html"),
 ]
 
 
@@ -44,7 +35,7 @@ class LocalOrigin(ClientTest):
         self.assertEqual([r["url"] for r in responses], [LOCAL + path for path in paths])
         return responses
 
-    def test_every_path_gets_the_start_page_with_its_content_type(self):
+    def test_each_path_gets_the_start_page_with_its_content_type(self):
         responses = self.answers(INSTALLATION, [path for path, _ in LOCAL_PATHS])
         for (path, content_type), response in zip(LOCAL_PATHS, responses):
             with self.subTest(path=path):

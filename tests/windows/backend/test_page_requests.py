@@ -26,7 +26,9 @@ def not_found(name):
 INVALID = "Invalid request: the message "
 NO_CHANNEL = "No host-to-page channel is open: there is nothing to collect"
 
-# What a remote page gets for each message: (request JSON text, or ("fault", flag)), text.
+# What a remote page gets for each message: (request JSON text, or ("fault", flag)), text. One
+# request of each kind the host tells apart; every form of each is in the tables of
+# tests/core/page_requests/ (web_message_test.cpp, request_refusal_test.cpp).
 REMOTE_ANSWERS = [
     ('{"name":"shell:windows.set_title","args":{"value":"x"}}',
      not_allowed("shell:windows.set_title")),
@@ -36,12 +38,7 @@ REMOTE_ANSWERS = [
     ('{"name":"b\\u00fccher"}', not_allowed("b\u00fccher")),
     ('{"name":"shell:\\ud800x"}', not_allowed("shell:\ufffdx")),
     ("null", INVALID + "is not an object"),
-    ("[1,2]", INVALID + "is not an object"),
-    ("5", INVALID + "is not an object"),
-    ('"shell:windows.set_title"', INVALID + "is not an object"),
     ('{"args":{}}', INVALID + "has no name"),
-    # A member called "__proto__" is one like any other; the name inside it is not the request's.
-    ('{"__proto__":{"name":"shell:windows.set_title"}}', INVALID + "has no name"),
     ('{"name":7}', "Invalid request: the name is not a string"),
     (sized(65536), not_allowed("anything")),
     (sized(65537), INVALID + "is larger than 65536 bytes"),
