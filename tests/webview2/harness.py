@@ -28,7 +28,7 @@ from wine_clone import cloned_prefix
 
 CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
 RUNTIME = fr.FakeRuntime(*(pathlib.Path(sys.argv.pop(1)).absolute() for _ in range(3)))
-ROOT = pathlib.Path(__file__).resolve().parents[3]
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 VARIABLE = "QIRO_OPS_APP_URL"
 LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",
