@@ -133,7 +133,7 @@ class Machine:
                 process.kill()
                 process.communicate()
                 raise
-            windows = wh.xdotool(self.display, "search", "--name", "QIRO ops").stdout.split()
+            windows = wh.search(self.display, "--name", "QIRO ops")
             return Run(process.returncode, wh.Result(process.returncode, out, err).stderr_text(),
                        fr.read_log(work / fr.LOG_NAME), windows)
 
@@ -240,7 +240,7 @@ USER = pwd.getpwuid(os.getuid()).pw_name
 
 
 def windows_named(display, title):
-    return wh.xdotool(display, "search", "--name", f"^{title}$").stdout.split()
+    return wh.search(display, "--name", f"^{title}$")
 
 
 def wait_for_window(test, display, title, besides=()):

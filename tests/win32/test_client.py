@@ -161,7 +161,7 @@ class RuntimeMissing(unittest.TestCase):
                 out, err = client.communicate(timeout=120)
                 self.assertEqual(client.returncode, 101)
                 self.assertEqual(err.decode().replace("\r\n", "\n"), RUNTIME_MISSING)
-                self.assertEqual(wh.xdotool(display, "search", "--name", "QIRO ops").stdout, "")
+                self.assertEqual(wh.search(display, "--name", "QIRO ops"), [])
                 # Kept for the next start; nothing inside it is ours.
                 self.assertTrue(data_folder.is_dir())
                 self.assertEqual(list(data_folder.iterdir()), [])
