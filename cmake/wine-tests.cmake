@@ -1,11 +1,11 @@
 # Tests that run programs of the cross build under Wine. One prefix serves the whole ctest
 # run: the fixture test wine_prefix boots a fresh one (about 15 s) before any test that
-# requires it, and every Wine test reuses it. Python tests import tests/windows/wine_harness.py
+# requires it, and every Wine test reuses it. Python tests import tests/wine/wine_harness.py
 # (on PYTHONPATH) for the prefix, an Xvfb of their own and running a program.
 include_guard(GLOBAL)
 
 set(QIRO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(QIRO_WINE_HARNESS_DIR ${CMAKE_SOURCE_DIR}/tests/windows)
+set(QIRO_WINE_HARNESS_DIR ${CMAKE_SOURCE_DIR}/tests/wine)
 # Debian's interpreter: it has pefile; another python3 earlier on PATH may not.
 set(QIRO_PYTHON /usr/bin/python3)
 

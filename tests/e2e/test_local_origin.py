@@ -93,20 +93,12 @@ class StartPageInTheWindow(unittest.TestCase):
             self.assertEqual(client.wait(), 0)
 
 
+# Two paths whose content types differ, to show that the engine hands each request's path to
+# the local origin and gives the page its answer's type; every path and its type is in the table
+# of tests/core/local_origin/local_answer_test.cpp.
 PROBE_PATHS = [
     ("/", "text/html"),
-    ("", "text/html"),
-    ("/index.html", "text/html"),
-    ("/index", "text/html"),
-    ("/foo/", "text/html"),
-    ("/a/b/c", "text/html"),
-    ("/logo.png", "text/html"),
     ("/app.js", "text/javascript"),
-    ("/data.json", "application/json"),
-    ("/Style.CSS", "text/css"),
-    ("/css", "text/css"),
-    ("/?x=1#top", "text/html"),
-    ("/%69ndex.html", "text/html"),
 ]
 
 PROBE_SCRIPT = """<script>

@@ -145,51 +145,35 @@ class Requests(unittest.TestCase):
         window.close()
         self.assertEqual(client.wait(), 0)
 
-    def test_installation_page_and_its_cross_origin_frame(self):
-        pages = {"/adversarial.html": Page(PAGE), "/report": Page("ok")}
-        with Display() as display, Server(pages) as installation, Server(pages) as other:
-            report = installation.url("/report")
-            frame = page_url(other, report, "frame")
-            with Client(display, env={"QIRO_OPS_APP_URL":
-                                      page_url(installation, report, "top", frame)}) as client:
-                window = client.wait_for_window()
-                reports = self.reports(installation, 2)
-                self.check_report(reports["top"], "remote", installation.url("").rstrip("/"))
-                self.check_report(reports["frame"], "remote", other.url("").rstrip("/"))
-                self.check_window_unchanged(display, client, window)
-
-    @unittest.skipUnless(probe_path().exists(), "no permission-probe-client in this build")
-    def test_local_page_and_its_cross_origin_frame(self):
-        pages = {"/adversarial.html": Page(PAGE), "/report": Page("ok")}
-        with Display() as display, Server(pages) as installation:
-            report = installation.url("/report")
-            frame = page_url(installation, report, "frame")
-            with Client(display, program=str(probe_path()),
-                        env={"QIRO_OPS_APP_URL":
-                             page_url(LOCAL_BASE, report, "top", frame)}) as client:
-                window = client.wait_for_window()
-                reports = self.reports(installation, 2)
-                self.check_report(reports["top"], "local", LOCAL_BASE)
-                # The frame is remote although the page around it is local.
-                self.check_report(reports["frame"], "remote", installation.url("").rstrip("/"))
-                self.check_window_unchanged(display, client, window)
-
-    @unittest.skipUnless(probe_path().exists(), "no permission-probe-client in this build")
-    def test_local_frame_in_an_installation_page(self):
-        # The class goes with the requesting frame's own origin: a local page in a frame of a
-        # remote one is local, and the remote page around it stays remote.
-        pages = {"/adversarial.html": Page(PAGE), "/report": Page("ok")}
-        with Display() as display, Server(pages) as installation:
-            report = installation.url("/report")
-            frame = page_url(LOCAL_BASE, report, "frame")
-            with Client(display, program=str(probe_path()),
-                        env={"QIRO_OPS_APP_URL":
-                             page_url(installation, report, "top", frame)}) as client:
-                window = client.wait_for_window()
-                reports = self.reports(installation, 2)
-                self.check_report(reports["top"], "remote", installation.url("").rstrip("/"))
-                self.check_report(reports["frame"], "local", LOCAL_BASE)
-                self.check_window_unchanged(display, client, window)
+    def test_each_document_is_refused_as_its_own_origin_class(self):
+        # (the top document's origin, its cross-origin frame's): the class goes with the
+        # requesting document's own origin, so a frame of another origin than the page around it
+        # is of its own origin's class, remote in a local page and local in a remote one.
+        for top, frame in [("installation", "other site"), ("local", "installation"),
+                           ("installation", "local")]:
+            with self.subTest(top=top, frame=frame):
+                local = "local" in (top, frame)
+                if local and not probe_path().exists():
+                    self.skipTest("no permission-probe-client in this build")
+                pages = {"/adversarial.html": Page(PAGE), "/report": Page("ok")}
+                with Display() as display, Server(pages) as installation, \
+                        Server(pages) as other:
+                    bases = {"installation": installation, "other site": other,
+                             "local": LOCAL_BASE}
+                    origins = {"installation": installation.url("").rstrip("/"),
+                               "other site": other.url("").rstrip("/"), "local": LOCAL_BASE}
+                    classes = {"installation": "remote", "other site": "remote",
+                               "local": "local"}
+                    report = installation.url("/report")
+                    url = page_url(bases[top], report, "top",
+                                   page_url(bases[frame], report, "frame"))
+                    with Client(display, program=str(probe_path()) if local else None,
+                                env={"QIRO_OPS_APP_URL": url}) as client:
+                        window = client.wait_for_window()
+                        reports = self.reports(installation, 2)
+                        for role, place in [("top", top), ("frame", frame)]:
+                            self.check_report(reports[role], classes[place], origins[place])
+                        self.check_window_unchanged(display, client, window)
 
 
 if __name__ == "__main__":

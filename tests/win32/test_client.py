@@ -19,7 +19,7 @@ CLIENT = pathlib.Path(sys.argv.pop(1)).absolute()
 STAND_IN = pathlib.Path(sys.argv.pop(1)).absolute()
 PROBE = pathlib.Path(sys.argv.pop(1)).absolute()
 PREFIX = wh.prefix_from_env()
-ICONS = pathlib.Path(__file__).resolve().parents[3] / "icons"
+ICONS = pathlib.Path(__file__).resolve().parents[2] / "icons"
 
 VARIABLE = "QIRO_OPS_APP_URL"
 LOADER_VARIABLES = ["WEBVIEW2_BROWSER_EXECUTABLE_FOLDER", "WEBVIEW2_USER_DATA_FOLDER",
@@ -121,7 +121,7 @@ def png_rgba(path):
     return width, height, b"".join(rows)
 
 
-class DefaultIcon(unittest.TestCase):
+class WindowIcon(unittest.TestCase):
     def test_the_clients_icon_group_at_the_system_metric_pixel_for_pixel(self):
         # SM_CXICON is 32 under Wine, so the loader takes the group's 32-pixel image as it is.
         result = wh.run(PREFIX, PROBE, ["icon", "Z:" + str(CLIENT).replace("/", "\\")])
@@ -161,7 +161,7 @@ class RuntimeMissing(unittest.TestCase):
                 out, err = client.communicate(timeout=120)
                 self.assertEqual(client.returncode, 101)
                 self.assertEqual(err.decode().replace("\r\n", "\n"), RUNTIME_MISSING)
-                self.assertEqual(wh.xdotool(display, "search", "--name", "QIRO ops").stdout, "")
+                self.assertEqual(wh.search(display, "--name", "QIRO ops"), [])
                 # Kept for the next start; nothing inside it is ours.
                 self.assertTrue(data_folder.is_dir())
                 self.assertEqual(list(data_folder.iterdir()), [])

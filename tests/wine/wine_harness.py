@@ -17,8 +17,8 @@ Typical use in a test:
     assert result.returncode == 101
     assert result.stderr_text() == "...\n"
 
-`xdotool`, `press`, `close_window` and `wait_for` drive and watch the program's windows on
-such a display.
+`xdotool`, `search`, `press`, `close_window` and `wait_for` drive and watch the program's
+windows on such a display.
 
 A prefix booted here hands links to no program of the machine: its `WineBrowser` key names a
 stand-in that only complains on standard error (url_opener.py); a test that follows hand-offs
@@ -334,6 +334,17 @@ def xdotool(display: str, *args: str, timeout: float = 60) -> subprocess.Complet
                           capture_output=True, text=True, timeout=timeout, check=False)
 
 
+def search(display: str, *args: str, attempts: int = 20) -> list[str]:
+    """The ids of the windows `xdotool search *args` finds on `display`. A window that goes away
+    while xdotool reads its properties ends the search with an X error (BadWindow) and no ids,
+    which would read as "no such window": such a search is made again."""
+    for _ in range(attempts):
+        found = xdotool(display, "search", *args)
+        if "X Error" not in found.stderr:
+            return found.stdout.split()
+    raise AssertionError(f"xdotool search {' '.join(args)} kept failing: {found.stderr}")
+
+
 def press(display: str, window: str, *keys: str) -> None:
     """Focuses `window` and types `keys` (X keysym names: "Return", "alt+F4") into it."""
     xdotool(display, "windowfocus", "--sync", window)
@@ -359,12 +370,14 @@ def close_window(display: str, window: str) -> None:
 
 
 def wait_for(condition, timeout: float = 60):
-    """Polls `condition()` until it is true or `timeout` seconds have gone; returns its last
-    value."""
+    """Polls `condition()` until it is true or `timeout` seconds have gone; returns the value
+    that ended the wait (not a later one)."""
     deadline = time.monotonic() + timeout
-    while not condition() and time.monotonic() < deadline:
+    while True:
+        value = condition()
+        if value or time.monotonic() >= deadline:
+            return value
         time.sleep(0.1)
-    return condition()
 
 
 def main(argv: list[str]) -> int:

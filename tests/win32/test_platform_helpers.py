@@ -47,7 +47,7 @@ def facts(lines):
     return out
 
 
-class Icon(unittest.TestCase):
+class WindowIcon(unittest.TestCase):
     def test_loaded_at_the_system_metric_with_transparency_from_the_mask(self):
         # The probe's icon stores alpha 0 everywhere, left half masked out (see
         # make_probe_icon.py): the mask decides, and blue/red come out in RGBA order.
@@ -71,7 +71,7 @@ class Icon(unittest.TestCase):
         self.assertTrue(lines[-1].startswith("error cannot load icon group 32512"), lines)
 
 
-class WorkerThread(unittest.TestCase):
+class Thread(unittest.TestCase):
     def test_reserves_8_mib_and_is_named(self):
         code, lines = probe("thread")
         self.assertEqual(code, 0, lines)
@@ -99,7 +99,7 @@ class DpiAwareness(unittest.TestCase):
         self.assertEqual(got["awareness"], ["2"])  # DPI_AWARENESS_PER_MONITOR_AWARE
 
 
-class UserLanguage(unittest.TestCase):
+class UserLanguages(unittest.TestCase):
     def test_follows_the_user_interface_language(self):
         for lc_all, name in [("de_DE.UTF-8", "de-DE"), ("fr_FR.UTF-8", "fr-FR"),
                              ("en_US.UTF-8", "en-US")]:
@@ -130,7 +130,7 @@ class Environment(unittest.TestCase):
         self.assertEqual((code, lines), (0, ["not_unicode"]))
 
 
-class DataFolder(unittest.TestCase):
+class KnownFolder(unittest.TestCase):
     def test_local_app_data_and_creation_of_missing_parents(self):
         name = "qiro-probe-" + uuid.uuid4().hex
         target = f"C:\\users\\root\\AppData\\Local\\{name}\\a\\b"
@@ -246,7 +246,7 @@ class FakeRuntimes:
             shutil.rmtree(folder, ignore_errors=True)
 
 
-class RuntimeDiscovery(unittest.TestCase):
+class RuntimeLoader(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.clone = cloned_prefix([str(PROBE), "dpi"])

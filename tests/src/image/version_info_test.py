@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads an executable's version information under Wine through GetFileVersionInfoW and
-VerQueryValueW (tests/windows/version_probe.cpp) and compares what Windows reports with the
+VerQueryValueW (tests/src/image/version_probe.cpp) and compares what Windows reports with the
 values the file's properties must show. The probe carries the same manifest as the client, so
 it also shows that Windows accepts the manifest: its process gets Common Controls 6.
 Usage: version_info_test.py PROBE_EXE TARGET_EXE
