@@ -63,8 +63,7 @@ std::expected<void, Error> Win32Platform::create_window(const WindowSpec& spec,
   }
   MainWindow* record = window->get();
   windows_.push_back(std::move(*window));
-  ShowWindow(record->handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(record->handle());
+  record->show();
   SetFocus(record->handle());
   auto engine = start_engine(spec, *options, std::move(hooks), record->handle());
   if (!engine) {
