@@ -20,7 +20,7 @@
 #include "webview2/webview2.popups.hpp"
 #include "webview2/webview2.runtime_call.hpp"
 #include "webview2/webview2.ui_queue.hpp"
-#include "webview2/webview2.view_adapters.hpp"
+#include "webview2/webview2.view_content.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/webview2.runtime_loader.hpp"
 #include "win32/win32.engine_interface.hpp"
@@ -38,9 +38,6 @@ using EnvironmentCompleted =
     Callback<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
              IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler, HRESULT,
              ICoreWebView2Environment*>;
-using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
-                                     IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
-                                     HRESULT, ICoreWebView2Controller*>;
 
 // What the waits for the runtime know of their engine, which a message dispatched during a
 // wait may destroy (its window went) or ask to close. Shared with the waits, so they can tell.
@@ -143,9 +140,6 @@ class WebView2Engine final : public win32::Engine {
   // Everything of the web view from the environment on; again after the runtime ended.
   std::expected<void, Error> attach_web_view();
   void release_web_view();
-  // The new web view takes the window's state: its size, hidden while the window is
-  // minimised, and the keyboard focus when the window is the active one.
-  void fit_to_window();
   void engine_ended(const backend::CrashStep& step, const std::string& address);
   void restart(const backend::CrashStep& step, const std::string& address);
 
@@ -160,10 +154,9 @@ class WebView2Engine final : public win32::Engine {
   std::shared_ptr<Presence> presence_{new Presence};
   bool remaking_ = false;  // a new web view is to be made, or being made, after the runtime ended
   ComPtr<ICoreWebView2Environment> environment_;
-  ComPtr<ICoreWebView2Controller> controller_;
-  ComPtr<ICoreWebView2> webview_;
   std::unique_ptr<PopupWindows> popups_;
-  std::unique_ptr<ViewAdapters> adapters_;
+  // The web view in the window, with our parts on it.
+  std::unique_ptr<ViewContent> view_;
 };
 
 WebView2Engine::~WebView2Engine() {
@@ -173,15 +166,10 @@ WebView2Engine::~WebView2Engine() {
   queue_.reset();
 }
 
-// The pop-ups first, then our handlers, then the controller closes the web view, then every
-// reference goes.
+// The pop-ups first, then the web view with our parts on it, then the environment.
 void WebView2Engine::release_web_view() {
   popups_.reset();
-  adapters_.reset();
-  if (controller_)
-    controller_->Close();
-  webview_.reset();
-  controller_.reset();
+  view_.reset();
   environment_.reset();
 }
 
@@ -196,7 +184,7 @@ std::expected<void, Error> WebView2Engine::create(HWND parent, const win32::Engi
   options_ = options;
   if (auto made = attach_web_view(); !made)
     return made;
-  fit_to_window();
+  view_->fit_to_window();
   return {};
 }
 
@@ -207,30 +195,24 @@ std::expected<void, Error> WebView2Engine::attach_web_view() {
     return made;
   if (auto made = create_controller(parent); !made)
     return made;
-  if (auto set = apply_settings(webview_.get()); !set)
-    return set;
+  if (auto prepared = view_->prepare(); !prepared)
+    return prepared;
   std::vector<std::string> languages{win32::from_wide_lossy(options.language)};
   popups_ = std::make_unique<PopupWindows>(environment_.get(), options.make_popup_window, hooks_,
                                            *queue_, languages);
-  auto adapters = ViewAdapters::attach(
-      ViewPlace{
-          .controller = controller_.get(),
-          .webview = webview_.get(),
-          .environment = environment_.get(),
-          .window = parent,
-          .languages = std::move(languages),
-          .memory = memory_,
-          .engine_ended = [this](const backend::CrashStep& step,
-                                 const std::string& address) { engine_ended(step, address); },
-          .open_popup = [this, parent](
-                            ICoreWebView2NewWindowRequestedEventArgs* args,
-                            const PopupWindow& popup) { popups_->open(parent, args, popup); },
-          .zoom_file = options.zoom_file,
-      },
-      hooks_, *queue_);
-  if (!adapters)
-    return std::unexpected(adapters.error());
-  adapters_ = std::move(*adapters);
+  if (auto attached = view_->attach(
+          ViewPlace{
+              .environment = environment_.get(),
+              .languages = std::move(languages),
+              .memory = memory_,
+              .engine_ended = [this](const backend::CrashStep& step,
+                                     const std::string& address) { engine_ended(step, address); },
+              .open_popup = popups_->opener(parent),
+              .zoom_file = options.zoom_file,
+          },
+          hooks_, *queue_);
+      !attached)
+    return attached;
   return add_page_script();
 }
 
@@ -288,11 +270,7 @@ std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {
   auto controller = await(state, step, presence_);
   if (!controller)
     return std::unexpected(controller.error());
-  controller_ = std::move(*controller);
-  if (const HRESULT result = controller_->get_CoreWebView2(webview_.put());
-      FAILED(result) || !webview_)
-    return std::unexpected(
-        step_failed("reaching the web view", FAILED(result) ? result : E_POINTER));
+  view_ = std::make_unique<ViewContent>(parent, controller->get());
   return {};
 }
 
@@ -300,7 +278,7 @@ std::expected<void, Error> WebView2Engine::create_controller(HWND parent) {
 // until the runtime has taken the script.
 std::expected<void, Error> WebView2Engine::add_page_script() {
   auto state = std::make_shared<Completion<IUnknown>>();
-  if (auto started = add_request_function(webview_.get(),
+  if (auto started = add_request_function(view_->webview(),
                                           [state](HRESULT result) {
                                             state->done = true;
                                             state->result = result;
@@ -327,7 +305,7 @@ void WebView2Engine::restart(const backend::CrashStep& step, const std::string& 
   const std::shared_ptr<const Presence> presence = presence_;
   remaking_ = true;
   // A close that was asking the page when the runtime ended has nobody left to answer it.
-  if (adapters_ && adapters_->close_underway())
+  if (view_ && view_->adapters() && view_->adapters()->close_underway())
     presence_->close_wanted = true;
   std::expected<void, Error> made;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -348,22 +326,11 @@ void WebView2Engine::restart(const backend::CrashStep& step, const std::string& 
     PostMessageW(parent_, WM_CLOSE, 0, 0);
     return;
   }
-  fit_to_window();
+  view_->fit_to_window();
   if (step.response == CrashResponse::show_crashed_page)
-    adapters_->show_crashed_page(step.page, address);
+    view_->adapters()->show_crashed_page(step.page, address);
   else
     static_cast<void>(navigate(address));
-}
-
-void WebView2Engine::fit_to_window() {
-  RECT client{};
-  GetClientRect(parent_, &client);
-  resize(client);
-  if (IsIconic(parent_))
-    set_visible(false);
-  else if (GetForegroundWindow() == parent_ || GetActiveWindow() == parent_ ||
-           GetFocus() == parent_)
-    focus();
 }
 
 bool WebView2Engine::hold_close() {
@@ -374,47 +341,45 @@ bool WebView2Engine::hold_close() {
 }
 
 std::expected<void, Error> WebView2Engine::navigate(std::string_view url) {
-  if (!webview_)
+  if (!view_ || !view_->webview())
     return std::unexpected(Error{ErrorKind::runtime, "no web view was created"});
   if (first_address_.empty())
     first_address_ = url;
   const auto wide = win32::to_wide(url);
   if (!wide)
     return std::unexpected(Error{ErrorKind::invalid_input, "the address is not Unicode"});
-  if (const HRESULT result = webview_->Navigate(wide->c_str()); FAILED(result))
+  if (const HRESULT result = view_->webview()->Navigate(wide->c_str()); FAILED(result))
     return std::unexpected(step_failed("navigating to " + std::string(url), result));
   return {};
 }
 
+// The window's messages go to the web view it has now, if any; without one, nobody is left to
+// ask before the window closes.
 void WebView2Engine::resize(const RECT& bounds) {
-  if (controller_)
-    controller_->put_Bounds(adapters_ ? adapters_->page_area(bounds) : bounds);
-  if (adapters_)
-    adapters_->resize(bounds);
+  if (view_)
+    view_->resize(bounds);
 }
 
 void WebView2Engine::set_visible(bool visible) {
-  if (controller_)
-    controller_->put_IsVisible(visible ? TRUE : FALSE);
+  if (view_)
+    view_->set_visible(visible);
 }
 
 void WebView2Engine::focus() {
-  if (controller_)
-    controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+  if (view_)
+    view_->focus();
 }
 
 void WebView2Engine::parent_moved() {
-  if (controller_)
-    controller_->NotifyParentWindowPositionChanged();
+  if (view_)
+    view_->parent_moved();
 }
 
 void WebView2Engine::close_requested() {
-  const HWND parent = parent_;
-  const auto close = [parent] { PostMessageW(parent, win32::kCloseAllowed, 0, 0); };
-  if (adapters_)
-    adapters_->close_requested(close);
+  if (view_)
+    view_->close_requested();
   else
-    close();
+    PostMessageW(parent_, win32::kCloseAllowed, 0, 0);
 }
 
 }  // namespace

@@ -5,16 +5,13 @@
 
 #include "webview2/webview2.com_object.hpp"
 #include "webview2/webview2.subscription.hpp"
-#include "webview2/webview2.view_adapters.hpp"
+#include "webview2/webview2.view_content.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.later.hpp"
 
 namespace shell::webview2 {
 namespace {
 
-using ControllerCompleted = Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
-                                     IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
-                                     HRESULT, ICoreWebView2Controller*>;
 using CloseRequested =
     Callback<ICoreWebView2WindowCloseRequestedEventHandler,
              IID_ICoreWebView2WindowCloseRequestedEventHandler, ICoreWebView2*, IUnknown*>;
@@ -26,22 +23,18 @@ constexpr std::chrono::seconds kScriptWait{10};
 
 }  // namespace
 
-// One pop-up: its window, controller, web view and adapters, and until the runtime has the web
-// view, the request that asked for it with its deferral.
-class PopupWindows::Popup final : public win32::WindowContent {
+// One pop-up: its window and what fills it, and until the runtime has the web view, the request
+// that asked for it with its deferral.
+class PopupWindows::Popup final {
  public:
   explicit Popup(PopupWindows* owner) : owner(owner) {}
 
-  ~Popup() override {
+  ~Popup() {
     if (window)
       window->set_content(nullptr);
-    adapters.reset();
     close = Subscription();
     answer_request();
-    if (controller)
-      controller->Close();
-    webview.reset();
-    controller.reset();
+    view.reset();
     // Its window goes last; any pop-up it owns goes with it.
     window.reset();
   }
@@ -57,44 +50,12 @@ class PopupWindows::Popup final : public win32::WindowContent {
     request.reset();
   }
 
-  void resize(const RECT& bounds) override {
-    if (controller)
-      controller->put_Bounds(adapters ? adapters->page_area(bounds) : bounds);
-    if (adapters)
-      adapters->resize(bounds);
-  }
-  void set_visible(bool visible) override {
-    if (controller)
-      controller->put_IsVisible(visible ? TRUE : FALSE);
-  }
-  void focus() override {
-    if (controller)
-      controller->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
-  }
-  void parent_moved() override {
-    if (controller)
-      controller->NotifyParentWindowPositionChanged();
-  }
-  // The pop-up's close box asks its page as the window's does.
-  void close_requested() override {
-    const auto close = [this] {
-      if (window)
-        window->close();
-    };
-    if (adapters)
-      adapters->close_requested(close);
-    else
-      close();
-  }
-
   PopupWindows* owner;  // alive as long as the pop-up
   std::unique_ptr<win32::HostWindow> window;
-  ComPtr<ICoreWebView2Controller> controller;
-  ComPtr<ICoreWebView2> webview;
-  RecoveryMemory memory;  // before the adapters, which count in it
-  std::unique_ptr<ViewAdapters> adapters;
-  Subscription close;        // the page's window.close()
-  win32::Later script_wait;  // gives up on a page script the runtime does not confirm
+  RecoveryMemory memory;              // before the view's parts, which count in it
+  std::unique_ptr<ViewContent> view;  // from the runtime's controller on
+  Subscription close;                 // the page's window.close()
+  win32::Later script_wait;           // gives up on a page script the runtime does not confirm
   ComPtr<ICoreWebView2NewWindowRequestedEventArgs> request;
   ComPtr<ICoreWebView2Deferral> deferral;
 };
@@ -152,13 +113,19 @@ void PopupWindows::open(HWND owner, ICoreWebView2NewWindowRequestedEventArgs* ar
     give_up(*popup);
 }
 
+OpenPopup PopupWindows::opener(HWND window) {
+  return [this, window](ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& spec) {
+    open(window, args, spec);
+  };
+}
+
 void PopupWindows::controller_ready(const std::shared_ptr<Popup>& popup, HRESULT result,
                                     ICoreWebView2Controller* controller) {
   if (FAILED(result) || controller == nullptr) {
     give_up(*popup);
     return;
   }
-  popup->controller = ComPtr<ICoreWebView2Controller>::share(controller);
+  popup->view = std::make_unique<ViewContent>(popup->window->handle(), controller);
   if (!prepare(popup))
     give_up(*popup);
 }
@@ -170,18 +137,16 @@ void PopupWindows::controller_ready(const std::shared_ptr<Popup>& popup, HRESULT
 // that does not confirm within the wait gets no window.
 bool PopupWindows::prepare(const std::shared_ptr<Popup>& popup) {
   Popup& place = *popup;
-  if (FAILED(place.controller->get_CoreWebView2(place.webview.put())) || !place.webview)
+  if (!place.view->prepare())
     return false;
-  if (!apply_settings(place.webview.get()))
-    return false;
-  place.window->set_content(&place);
+  place.window->set_content(place.view.get());
   const std::weak_ptr<Popup> weak = popup;
   if (!place.script_wait.start(kScriptWait, [weak] {
         if (auto waiting = weak.lock())
           waiting->owner->give_up(*waiting);
       }))
     return false;
-  return add_request_function(place.webview.get(),
+  return add_request_function(place.view->webview(),
                               [weak](HRESULT result) {
                                 if (auto waiting = weak.lock())
                                   waiting->owner->script_ready(waiting, result);
@@ -208,40 +173,31 @@ void PopupWindows::script_ready(const std::shared_ptr<Popup>& popup, HRESULT res
 // is answered, so that its first navigation finds them all.
 bool PopupWindows::hand_over(const std::shared_ptr<Popup>& popup) {
   Popup& place = *popup;
-  if (FAILED(place.request->put_NewWindow(place.webview.get())))
+  if (FAILED(place.request->put_NewWindow(place.view->webview())))
     return false;
   const std::weak_ptr<Popup> weak = popup;
-  HWND window = place.window->handle();
-  auto adapters = ViewAdapters::attach(
-      ViewPlace{
-          .controller = place.controller.get(),
-          .webview = place.webview.get(),
-          .environment = environment_.get(),
-          .window = window,
-          .languages = languages_,
-          .memory = place.memory,
-          // Its web view is gone for good: the pop-up closes, later, outside the runtime's
-          // handler, and only if it is still there then.
-          .engine_ended =
-              [&queue = queue_, weak](const backend::CrashStep&, const std::string&) {
-                queue.post([weak] {
-                  if (auto ended = weak.lock())
-                    ended->window->close();
-                });
-              },
-          .open_popup = [this, window](ICoreWebView2NewWindowRequestedEventArgs* args,
-                                       const PopupWindow& spec) { open(window, args, spec); },
-          // The zoom the user chose is the window's to keep, not its pop-ups'.
-          .zoom_file = {},
-      },
-      hooks_, queue_);
-  if (!adapters)
+  if (!place.view->attach(
+          ViewPlace{
+              .environment = environment_.get(),
+              .languages = languages_,
+              .memory = place.memory,
+              // Its web view is gone for good: the pop-up closes, later, outside the runtime's
+              // handler, and only if it is still there then.
+              .engine_ended =
+                  [&queue = queue_, weak](const backend::CrashStep&, const std::string&) {
+                    queue.post([weak] {
+                      if (auto ended = weak.lock())
+                        ended->window->close();
+                    });
+                  },
+              .open_popup = opener(place.view->window()),
+              // The zoom the user chose is the window's to keep, not its pop-ups'.
+              .zoom_file = {},
+          },
+          hooks_, queue_))
     return false;
-  place.adapters = std::move(*adapters);
   // The web view and the loading line fill the client area.
-  RECT client{};
-  GetClientRect(window, &client);
-  place.resize(client);
+  place.view->fit_to_window();
   // The page's window.close(): the window closes later, outside the runtime's handler.
   auto on_close =
       ComPtr<CloseRequested>::adopt(new CloseRequested([weak](ICoreWebView2*, IUnknown*) {
@@ -249,7 +205,7 @@ bool PopupWindows::hand_over(const std::shared_ptr<Popup>& popup) {
           closing->window->close();
         return S_OK;
       }));
-  auto close = Subscription::add(place.webview.get(), &ICoreWebView2::add_WindowCloseRequested,
+  auto close = Subscription::add(place.view->webview(), &ICoreWebView2::add_WindowCloseRequested,
                                  &ICoreWebView2::remove_WindowCloseRequested, on_close);
   if (!close)
     return false;

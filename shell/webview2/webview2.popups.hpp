@@ -3,7 +3,7 @@
 // with a controller of its own in the same environment, so it shares the session; the new web
 // view goes to the runtime as the request's new window, which keeps window.opener. It gets the
 // settings, the page request function and everything of ours that every web view has
-// (webview2.view_adapters), with the same hooks and languages; its crash count and retry pauses
+// (webview2.view_content), with the same hooks and languages; its crash count and retry pauses
 // are its own and go with it. The page closes it with window.close() (WindowCloseRequested), the
 // user with its close box; it closes when the runtime's browser process ends (its web view is
 // gone for good), with the window it belongs to, and all close with the engine.
@@ -18,6 +18,7 @@
 #include "backend/webview_hooks.hpp"
 #include "webview2/webview2.com.hpp"
 #include "webview2/webview2.com_ptr.hpp"
+#include "webview2/webview2.new_windows.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 #include "win32/win32.engine_interface.hpp"
 
@@ -39,6 +40,8 @@ class PopupWindows {
   // the new window given to the runtime and the adapters added. It shows once it has its
   // web view.
   void open(HWND owner, ICoreWebView2NewWindowRequestedEventArgs* args, const PopupWindow& popup);
+  // What opens the pop-ups of the web view in `window` (for its ViewPlace).
+  OpenPopup opener(HWND window);
 
  private:
   class Popup;

@@ -2,10 +2,10 @@
 // (webview2.recovery: crashes, failed loads, the own pages, the loading line, browser keys,
 // permission requests) and the adapters that turn its other events into calls of the hooks
 // (local origin, page requests, navigations, new windows, downloads, context menus), and the
-// pages' dialogs with the close that asks the page (webview2.script_dialogs,
-// webview2.closing). The engine
-// and the pop-ups both make their web views' parts here, so each web view gets the same parts
-// in the same order. They go in the reverse order, each removing its handlers.
+// pages' dialogs with the close that asks the page (webview2.script_dialogs, webview2.closing).
+// Every web view's content (webview2.view_content: the window's and each pop-up's) makes its
+// parts here, so each web view gets the same parts in the same order. They go in the reverse
+// order, each removing its handlers.
 #pragma once
 
 #include <windows.h>
@@ -34,12 +34,13 @@
 
 namespace shell::webview2 {
 
-// One web view and what its parts need of their own.
+// One web view and what its parts need of their own. The web view, its controller and its
+// window are the ViewContent's that adds the parts (webview2.view_content), which fills them in.
 struct ViewPlace {
-  ICoreWebView2Controller* controller;
-  ICoreWebView2* webview;
+  ICoreWebView2Controller* controller = nullptr;
+  ICoreWebView2* webview = nullptr;
   ICoreWebView2Environment* environment;
-  HWND window;  // the window the web view fills: it owns the dialogs and the loading line
+  HWND window = nullptr;  // the window the web view fills: it owns the dialogs and the loading line
   std::vector<std::string> languages;  // the user's, for the own pages and questions
   RecoveryMemory& memory;              // the crash count and retry pauses; outlives the parts
   EngineEnded engine_ended;            // the runtime's browser process ended

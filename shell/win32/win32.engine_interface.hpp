@@ -40,8 +40,10 @@ class WindowContent {
   virtual void close_requested() = 0;
 };
 
-// A top-level window of the backend for a page's pop-up: the engine fills it with a web view of
-// its own. It belongs to its owner window, which takes it along when it closes.
+// A top-level window of the backend that a web view fills (win32.view_window), the main window or
+// a page's pop-up. The engine makes the pop-ups' windows through EngineOptions::make_popup_window
+// and fills each with a web view of its own; a pop-up belongs to its owner window, which takes it
+// along when it closes.
 class HostWindow {
  public:
   // Destroys the window if it is still there; `closed` is not called then.

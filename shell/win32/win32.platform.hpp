@@ -12,6 +12,7 @@
 #include "backend/platform.hpp"
 #include "win32/win32.engine_interface.hpp"
 #include "win32/win32.later.hpp"
+#include "win32/win32.window.hpp"
 
 namespace shell::win32 {
 
@@ -36,20 +37,8 @@ class Win32Platform final : public backend::Platform {
                                            backend::WebViewHooks hooks) override;
   void destroy_window(std::string_view label) override;
 
-  // What the window procedure needs of a window.
-  struct NativeWindow {
-    std::string label;
-    HWND window = nullptr;
-    std::optional<LogicalSize> min_inner_size;
-    std::unique_ptr<Engine> engine;
-    // While the engine is being made (its creation runs the message loop), a request to close
-    // waits: the window closes once creation is over.
-    bool starting = true;
-    bool close_pending = false;
-  };
-  NativeWindow* find(HWND window);
-  // The window procedure's WM_DESTROY: the window and its engine go, and the loop hears of it.
-  void forget_window(HWND window);
+  // A window's WM_DESTROY: the window and its engine go, and the loop hears of it.
+  void forget_window(const MainWindow* window);
   // The session ends: every window goes with its engine now, and the loop ends.
   void end_session();
 
@@ -59,7 +48,7 @@ class Win32Platform final : public backend::Platform {
   HICON icon_big_ = nullptr;
   HICON icon_small_ = nullptr;
   bool com_initialized_ = false;
-  std::vector<std::unique_ptr<NativeWindow>> windows_;
+  std::vector<std::unique_ptr<MainWindow>> windows_;
   // Set while the loop runs.
   std::optional<backend::LoopEvents> events_;
   // The data folder is tried with the first window, and what is wrong with it told in front of

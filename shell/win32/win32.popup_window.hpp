@@ -1,6 +1,7 @@
-// The windows of the pages' pop-ups: top-level windows of their own class, owned by the window
-// of the page that opened them (so Windows closes them with it and keeps them above it), sized
-// from the pop-up's logical inner size at the owner's DPI, and filled by the engine.
+// The windows of the pages' pop-ups: view windows (win32.view_window) of their own class, owned
+// by the window of the page that opened them (so Windows closes them with it and keeps them above
+// it), sized from the pop-up's logical inner size at the owner's DPI, and filled by the engine.
+// Their end is told to the engine, which made them.
 #pragma once
 
 #include <windows.h>
