@@ -1,8 +1,8 @@
 // The web view's context menu on WebView2: ContextMenuRequested (ICoreWebView2_11, runtimes of
 // SDK 1.0.1185.39 on) hands over the items the runtime is about to show; the context-menu hook
 // says which stay, and the adapter removes the others, in submenus too, and lets the runtime show
-// the rest. Older runtimes raise no such event: their default menu stays as it is (docs/architecture.md
-// says what it offers and where its entries lead).
+// the rest. Older runtimes raise no such event: their default menu stays as it is
+// (docs/architecture.md says what it offers and where its entries lead).
 #pragma once
 
 #include <expected>
