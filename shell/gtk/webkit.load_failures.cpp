@@ -1,12 +1,17 @@
 #include "webkit.load_failures.hpp"
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "core/load_failures/address_tries.hpp"
 #include "core/load_failures/cancelled_loads.hpp"
 #include "core/load_failures/certificate_problems.hpp"
 #include "core/load_failures/from_webkit.hpp"
+#include "webkit.crash_recovery.hpp"
 #include "webkit.own_pages.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -51,6 +56,8 @@ bool network_available() {
 gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri,
                         GError* error, gpointer data) {
   auto& recovery = *static_cast<ViewState*>(data);
+  if (show_crashed_page_due(recovery, uri == nullptr ? "" : uri))
+    return TRUE;
   const char* domain = g_quark_to_string(error->domain);
   const std::string_view domain_name = domain == nullptr ? "" : domain;
   LoadFailureKind kind = load_failure_kind_of_gerror(domain_name, error->code, network_available());
@@ -58,6 +65,11 @@ gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gcha
     kind = kind_of_cancelled_load(
         {is_network_cancellation(domain_name, error->code), recovery.installation_page_shown,
          recovery.loading != OwnPage::none, recovery.loads_asked != recovery.loads_asked_at_start});
+  }
+  std::optional<LoadFailure> certificate = std::exchange(recovery.untrusted_certificate, {});
+  if (certificate && certificate->address == (uri == nullptr ? "" : uri)) {
+    show_failure(recovery, *certificate);
+    return TRUE;
   }
   show_failure(recovery, LoadFailure{kind, uri == nullptr ? "" : uri,
                                      engine_code_of_gerror(domain_name, error->code)});
@@ -110,12 +122,14 @@ UntrustedCertificate certificate_details(GTlsCertificate* certificate, GTlsCerti
 
 gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* certificate,
                        GTlsCertificateFlags flags, gpointer data) {
-  show_failure(*static_cast<ViewState*>(data),
-               LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
-                           engine_code_of_certificate_flags(static_cast<int>(flags)),
-                           certificate_details(certificate, flags)});
-  // Handled: the load ends here, and no way around the certificate is offered.
-  return TRUE;
+  static_cast<ViewState*>(data)->untrusted_certificate =
+      LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
+                  engine_code_of_certificate_flags(static_cast<int>(flags)),
+                  certificate_details(certificate, flags)};
+  // No way around the certificate is offered. Not handled here: the load ends with load-failed,
+  // where the failure page is loaded as the engine keeps the back and forward list for it (a
+  // page loaded from this signal is a new entry after the one it stands for).
+  return FALSE;
 }
 
 void on_network_changed(GNetworkMonitor* /*monitor*/, gboolean available, gpointer data) {
@@ -141,7 +155,14 @@ void try_failed_address_again(ViewState& recovery) {
   if (recovery.failed_address.empty())
     return;
   note_load_asked(recovery.view);
-  webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
+  const std::string shown = view_uri(recovery.view);
+  const AddressTry how =
+      how_to_try_address({recovery.shown == OwnPage::failure, recovery.loading != OwnPage::none,
+                          shown, recovery.failed_address});
+  if (how == AddressTry::go_to_shown_entry)
+    go_to_current_entry(recovery.view);
+  else
+    webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
 }
 
 void forget_failure(ViewState& recovery) {

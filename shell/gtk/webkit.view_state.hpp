@@ -9,11 +9,13 @@
 #include <webkit/webkit.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/crash_recovery/crash_reload_policy.hpp"
+#include "core/load_failures/load_failure.hpp"
 #include "core/load_failures/retry_schedule.hpp"
 
 namespace shell::gtk {
@@ -46,6 +48,11 @@ struct ViewState {
   unsigned loads_asked = 0;
   unsigned loads_asked_at_start = 0;
   std::string failed_address;  // while the failure page is shown or retried
+  // The crashed page, while the step to the entry it stands in is on its way (see
+  // webkit.crash_recovery).
+  std::string crashed_page;
+  // The certificate failure the engine reported for a load whose load-failed is to follow.
+  std::optional<LoadFailure> untrusted_certificate;
   guint retry_timer = 0;       // the next automatic try, while one is armed
   gulong network_handler = 0;  // on the system's network monitor
   // The permission requests of the view's pages (webkit.site_permissions frees them).
@@ -65,6 +72,10 @@ ViewState* view_state(WebKitWebView* view);
 
 // The view is about to be asked for a load of the client's or the user's (see loads_asked).
 void note_load_asked(WebKitWebView* view);
+
+// A step to the entry of the back and forward list the view shows, which loads its address
+// again in that entry (an own page shown in it included) and adds none.
+void go_to_current_entry(WebKitWebView* view);
 
 // The user asked for a reload (a key): it starts the crash count again; on the failure page it
 // is a try of the failed address.
