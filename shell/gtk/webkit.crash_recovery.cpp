@@ -41,10 +41,10 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reas
     load_own_page(*recovery, OwnPage::crashed, step.page, address);
     return;
   }
-  // Loaded now, the page would be a new entry after the one of the page that ended: the
-  // engine's new content process has no history yet. Loaded from the failure of a step to that
-  // entry, it takes the entry's place, as a failure page does. The step is stopped as soon as
-  // it starts, so the page that ended never runs again.
+  // Loaded now, the page is a new entry after the one of the page that ended (as the engine
+  // does with alternate HTML loaded at any time but a failed load's). Loaded from the failure of
+  // a step to that entry, it takes the entry's place, as a failure page does. The step is
+  // stopped as soon as it starts, so the page that ended never runs again.
   recovery->crashed_page = step.page;
   note_load_asked(view);
   go_to_current_entry(view);

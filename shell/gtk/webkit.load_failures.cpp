@@ -1,9 +1,7 @@
 #include "webkit.load_failures.hpp"
 
 #include <chrono>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "core/load_failures/address_tries.hpp"
 #include "core/load_failures/cancelled_loads.hpp"
@@ -66,11 +64,6 @@ gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gcha
         {is_network_cancellation(domain_name, error->code), recovery.installation_page_shown,
          recovery.loading != OwnPage::none, recovery.loads_asked != recovery.loads_asked_at_start});
   }
-  std::optional<LoadFailure> certificate = std::exchange(recovery.untrusted_certificate, {});
-  if (certificate && certificate->address == (uri == nullptr ? "" : uri)) {
-    show_failure(recovery, *certificate);
-    return TRUE;
-  }
   show_failure(recovery, LoadFailure{kind, uri == nullptr ? "" : uri,
                                      engine_code_of_gerror(domain_name, error->code)});
   // Whatever the kind, the engine shows nothing of its own: a failure has the client's page
@@ -122,14 +115,12 @@ UntrustedCertificate certificate_details(GTlsCertificate* certificate, GTlsCerti
 
 gboolean on_tls_errors(WebKitWebView* /*view*/, gchar* uri, GTlsCertificate* certificate,
                        GTlsCertificateFlags flags, gpointer data) {
-  static_cast<ViewState*>(data)->untrusted_certificate =
-      LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
-                  engine_code_of_certificate_flags(static_cast<int>(flags)),
-                  certificate_details(certificate, flags)};
-  // No way around the certificate is offered. Not handled here: the load ends with load-failed,
-  // where the failure page is loaded as the engine keeps the back and forward list for it (a
-  // page loaded from this signal is a new entry after the one it stands for).
-  return FALSE;
+  show_failure(*static_cast<ViewState*>(data),
+               LoadFailure{LoadFailureKind::certificate_untrusted, uri == nullptr ? "" : uri,
+                           engine_code_of_certificate_flags(static_cast<int>(flags)),
+                           certificate_details(certificate, flags)});
+  // Handled: the load ends here, and no way around the certificate is offered.
+  return TRUE;
 }
 
 void on_network_changed(GNetworkMonitor* /*monitor*/, gboolean available, gpointer data) {

@@ -9,13 +9,11 @@
 #include <webkit/webkit.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/webview_hooks.hpp"
 #include "core/crash_recovery/crash_reload_policy.hpp"
-#include "core/load_failures/load_failure.hpp"
 #include "core/load_failures/retry_schedule.hpp"
 
 namespace shell::gtk {
@@ -51,8 +49,6 @@ struct ViewState {
   // The crashed page, while the step to the entry it stands in is on its way (see
   // webkit.crash_recovery).
   std::string crashed_page;
-  // The certificate failure the engine reported for a load whose load-failed is to follow.
-  std::optional<LoadFailure> untrusted_certificate;
   guint retry_timer = 0;       // the next automatic try, while one is armed
   gulong network_handler = 0;  // on the system's network monitor
   // The permission requests of the view's pages (webkit.site_permissions frees them).

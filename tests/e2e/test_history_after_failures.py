@@ -31,9 +31,10 @@ if (then) document.addEventListener('click', () => {{ location.href = then; }});
 </script></body></html>"""
 
 # The client's network namespace: loopback up and a default route through it (the system's
-# network monitor reports a network), or loopback down (no network at all).
+# network monitor reports a network), or loopback down and without its address (no network at
+# all: a connection fails at once).
 ONLINE = "ip link set lo up && ip route add default dev lo"
-OFFLINE = "ip link set lo down"
+OFFLINE = "ip link set lo down && ip addr flush dev lo"
 
 # The times of day a failure page names for its next try.
 CLOCK = re.compile(r"tries again by itself at (\d\d:\d\d:\d\d)")
@@ -60,12 +61,12 @@ def own_network():
 
 
 class Visit(contextlib.ExitStack):
-    """One client on A (the reports' server's /a), whose click goes on to `b`."""
+    """One client on A (the reports' server's /a) in the network namespace of process `netns`
+    (none: this one's)."""
 
-    def __init__(self, test, b_address, reports_server, netns=None):
+    def __init__(self, test, reports_server, netns=None):
         super().__init__()
         self.test = test
-        self.b = b_address
         self.server = reports_server
         self.netns = netns
         self.times = set()
@@ -140,17 +141,26 @@ class Visit(contextlib.ExitStack):
 class BackAndForward(unittest.TestCase):
     def test_tries_and_own_pages_replace_the_entry_of_their_address(self):
         refused, crashed = "Connection refused", "The page stopped working"
-        # (case, where B is, the steps from A). "serve" starts B's server where it was refused.
+        # (case, where B is, the steps from A, each a method of Visit). "serve" starts B's server
+        # where it was refused.
         cases = [
             ("tries by the clock", "refused", [
                 ("go_to_b",), ("own_page", refused), ("tries", 2),
                 ("back",), ("shown", "/a"), ("forward",), ("own_page", refused), ("tries", 1),
                 ("serve",), ("shown", "/b"), ("back",), ("shown", "/a"),
                 ("forward",), ("shown", "/b")]),
+            # Another site's address is loaded in a content process of its own.
+            ("tries by the clock of another site's address", "refused elsewhere", [
+                ("go_to_b",), ("own_page", refused), ("tries", 2), ("back",), ("shown", "/a"),
+                ("forward",), ("own_page", refused), ("tries", 1), ("back",), ("shown", "/a")]),
             ("the button", "refused", [
                 ("go_to_b",), ("own_page", refused), ("press_button",), ("own_page", refused),
                 ("press_button",), ("own_page", refused), ("serve",), ("press_button",),
                 ("shown", "/b"), ("back",), ("shown", "/a")]),
+            ("the network back", "offline", [
+                ("network", OFFLINE), ("go_to_b",), ("own_page", "No network connection"),
+                ("tries", 1), ("network", ONLINE), ("shown", "/b"), ("back",), ("shown", "/a"),
+                ("forward",), ("shown", "/b")]),
             ("an untrusted certificate", "tls", [
                 ("go_to_b",), ("own_page", "Certificate not trusted"), ("press_button",),
                 ("own_page", "Certificate not trusted"), ("press_button",),
@@ -182,12 +192,18 @@ class BackAndForward(unittest.TestCase):
                                    check=True, capture_output=True)
                     b = stack.enter_context(Server({"/b": page(server)}, tls=(cert, key)))
                     b_address = b.url("/b")
+                elif where == "offline":
+                    # A server of its own: a new connection meets the missing network at once.
+                    b = stack.enter_context(Server({"/b": page(server)}, netns=netns))
+                    b_address = b.url("/b")
                 elif where == "refused":
                     b_address = f"http://127.0.0.1:{b_port}/b"
+                elif where == "refused elsewhere":
+                    b_address = f"https://127.0.0.1:{b_port}/b"
                 else:
                     b_address = server.url("/b")
                 server.pages.update({"/a": page(server, b_address), "/b": page(server)})
-                visit = stack.enter_context(Visit(self, b_address, server, netns)).start()
+                visit = stack.enter_context(Visit(self, server, netns)).start()
                 for step, *args in steps:
                     if step == "serve":
                         stack.enter_context(Server({"/b": page(server)}, port=b_port))

@@ -1,10 +1,10 @@
 // How a try of a failed address is asked of the engine. The failure page stands in the back
 // and forward list's entry of that address. A new load of the address from there is a new
-// navigation: WebKitGTK gives the failure page of every such try that fails an entry of its own
-// after the last one when the address is of another site than the page before it (the load
-// runs in another content process), so each try would add an entry. Going to the entry the
-// failure page stands in loads its address in place: the page, or the next failure page,
-// replaces it.
+// navigation: WebKitGTK (2.50, measured) gives the failure page of every such try that fails an
+// entry of its own. A reload of the failure page loads the address in place only while it is of
+// the site of the page before it; another site's load runs in a content process of its own,
+// where a failed reload's failure page is a new entry again. A step to the entry the failure page
+// stands in loads its address in place in both: the page, or the next failure page, replaces it.
 #pragma once
 
 #include <string_view>
