@@ -3,10 +3,13 @@
 #include <chrono>
 #include <string>
 
+#include "core/load_failures/address_tries.hpp"
 #include "core/load_failures/cancelled_loads.hpp"
 #include "core/load_failures/certificate_problems.hpp"
 #include "core/load_failures/from_webkit.hpp"
+#include "webkit.crash_recovery.hpp"
 #include "webkit.own_pages.hpp"
+#include "webkit.webview.hpp"
 
 namespace shell::gtk {
 namespace {
@@ -51,6 +54,8 @@ bool network_available() {
 gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri,
                         GError* error, gpointer data) {
   auto& recovery = *static_cast<ViewState*>(data);
+  if (show_crashed_page_due(recovery, uri == nullptr ? "" : uri))
+    return TRUE;
   const char* domain = g_quark_to_string(error->domain);
   const std::string_view domain_name = domain == nullptr ? "" : domain;
   LoadFailureKind kind = load_failure_kind_of_gerror(domain_name, error->code, network_available());
@@ -141,7 +146,14 @@ void try_failed_address_again(ViewState& recovery) {
   if (recovery.failed_address.empty())
     return;
   note_load_asked(recovery.view);
-  webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
+  const std::string shown = view_uri(recovery.view);
+  const AddressTry how =
+      how_to_try_address({recovery.shown == OwnPage::failure, recovery.loading != OwnPage::none,
+                          shown, recovery.failed_address});
+  if (how == AddressTry::go_to_shown_entry)
+    go_to_current_entry(recovery.view);
+  else
+    webkit_web_view_load_uri(recovery.view, recovery.failed_address.c_str());
 }
 
 void forget_failure(ViewState& recovery) {

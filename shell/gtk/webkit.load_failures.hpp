@@ -8,7 +8,8 @@ namespace shell::gtk {
 
 void watch_load_failures(ViewState& recovery);
 
-// Loads the failed address again now (the button, a user's reload, the network's return).
+// Loads the failed address again now (the clock, the button, a user's reload, the network's
+// return), in the back and forward entry its failure page stands in (how_to_try_address).
 void try_failed_address_again(ViewState& recovery);
 
 // The view shows a page that loaded: nothing is waiting to be tried.

@@ -12,6 +12,7 @@ void on_load_changed(WebKitWebView* /*view*/, WebKitLoadEvent event, gpointer da
     recovery->loads_asked_at_start = recovery->loads_asked;
   if (event != WEBKIT_LOAD_COMMITTED)
     return;
+  recovery->crashed_page.clear();  // whatever came in, the crashed page is due no more
   recovery->shown = recovery->loading;
   recovery->loading = OwnPage::none;
   recovery->installation_page_shown = recovery->shown == OwnPage::none;

@@ -44,6 +44,14 @@ void note_load_asked(WebKitWebView* view) {
     ++recovery->loads_asked;
 }
 
+void go_to_current_entry(WebKitWebView* view) {
+  WebKitBackForwardList* history = webkit_web_view_get_back_forward_list(view);
+  if (WebKitBackForwardListItem* shown = webkit_back_forward_list_get_current_item(history))
+    webkit_web_view_go_to_back_forward_list_item(view, shown);
+  else
+    webkit_web_view_reload(view);
+}
+
 void reload_by_user(WebKitWebView* view, bool bypass_cache) {
   if (ViewState* recovery = view_state(view)) {
     recovery->hooks.failures.user_reloaded(recovery->crashes);

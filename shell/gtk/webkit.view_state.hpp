@@ -46,6 +46,9 @@ struct ViewState {
   unsigned loads_asked = 0;
   unsigned loads_asked_at_start = 0;
   std::string failed_address;  // while the failure page is shown or retried
+  // The crashed page, while the step to the entry it stands in is on its way (see
+  // webkit.crash_recovery).
+  std::string crashed_page;
   guint retry_timer = 0;       // the next automatic try, while one is armed
   gulong network_handler = 0;  // on the system's network monitor
   // The permission requests of the view's pages (webkit.site_permissions frees them).
@@ -65,6 +68,10 @@ ViewState* view_state(WebKitWebView* view);
 
 // The view is about to be asked for a load of the client's or the user's (see loads_asked).
 void note_load_asked(WebKitWebView* view);
+
+// A step to the entry of the back and forward list the view shows, which loads its address
+// again in that entry (an own page shown in it included) and adds none.
+void go_to_current_entry(WebKitWebView* view);
 
 // The user asked for a reload (a key): it starts the crash count again; on the failure page it
 // is a try of the failed address.
