@@ -1436,14 +1436,26 @@ RELOAD = "qiro-ops-action:reload"
 NEXT_TRY = re.compile(r"tries again by itself at \d\d:\d\d:\d\d[.,]")
 
 
-def own_pages(run):
-    """The documents the client loaded with NavigateToString, in order."""
-    return [record["html"] for record in run.log.all("navigate_to_string")]
+def own_pages(run, view=None):
+    """The client's own pages, in order: the documents it gave as the answer to a top-level
+    document request (of the page's own address; the local origin's are no own pages)."""
+    return [r["body"] for r in run.log.all("document_answered")
+            if not r["url"].startswith(LOCAL) and view in (None, r["view"])]
 
 
-def navigations(run):
-    """The window's navigations but the one that sends its page away when it closes."""
-    return [record["url"] for record in run.log.all("navigate") if record["url"] != AWAY]
+def loads(records, view=None):
+    """The client's loads that went to a server, as (call, address): its navigations (but the
+    one that sends its page away when it closes) and reloads, without those its own page
+    answered."""
+    answered = {r["id"] for r in records if r["event"] == "document_answered"}
+    return [(r["by"], r["url"]) for r in records
+            if r["event"] == "navigation_started" and r["by"] in ("navigate", "reload")
+            and r["url"] != AWAY and r["id"] not in answered and view in (None, r["view"])]
+
+
+def navigations(run, view=None):
+    """The addresses of the client's loads that went to a server (loads)."""
+    return [url for _, url in loads(run.log.records, view)]
 
 
 class CrashRecovery(ClientTest):
@@ -1460,18 +1472,22 @@ class CrashRecovery(ClientTest):
                          navigation(RELOAD, user=True), LOADED, crash(), {"pause": 100}, CLOSE]
                 run = self.machine.run(steps=steps, env=env)
                 run.clean_exit(self)
-                # Three reloads, and one for the end after the button.
-                self.assertEqual([r["url"] for r in run.log.all("reload")], [INSTALLATION] * 4)
+                # The first page, three reloads, the button's reload of the page's entry, and
+                # one reload for the end after the button.
+                self.assertEqual(loads(run.log.records),
+                                 [("navigate", INSTALLATION)] + [("reload", INSTALLATION)] * 5)
                 page, = own_pages(run)
                 for words in (headline, button, INSTALLATION, 'href="' + RELOAD + '"'):
                     self.assertIn(words, page)
                 self.assertNotIn("<script", page)
                 # The button is cancelled as a navigation and loads the page's address again;
-                # the count starts again, so the next end is a reload.
+                # the count starts again, so the next end is a reload, and no own page.
                 self.assertEqual(outcomes(run), [(RELOAD, True)])
-                self.assertEqual(navigations(run), [INSTALLATION, INSTALLATION])
-                self.assertEqual([r["event"] for r in run.log.during_step(6)
-                                  if r["event"] in ("reload", "navigate_to_string")], ["reload"])
+                self.assertEqual(loads(run.log.during_step(4)), [("reload", INSTALLATION)])
+                self.assertEqual(
+                    [r["event"] for r in run.log.during_step(6)
+                     if r["event"] in ("reload", "navigate_to_string", "document_answered")],
+                    ["reload"])
 
     def test_a_users_reload_starts_the_count_again(self):
         f5 = {"accelerator_key": 0x74, "kind": 0}
@@ -1789,7 +1805,7 @@ class LoadFailures(ClientTest):
         run = self.machine.run(steps=steps)
         run.clean_exit(self)
         self.assertEqual(navigations(run), [INSTALLATION] * 3)
-        self.assertEqual(len([r for r in run.log.during_step(1) if r["event"] == "navigate"]), 1)
+        self.assertEqual(len(loads(run.log.during_step(1))), 1)
         self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
         for page in own_pages(run):
             self.assertRegex(page, NEXT_TRY)
@@ -1809,20 +1825,21 @@ class LoadFailures(ClientTest):
         self.assertEqual(navigations(run), [INSTALLATION])
 
     def test_a_failure_page_the_runtime_refuses_leaves_nothing_half_loaded(self):
-        page = "data:text/html,<p>the page's own</p>"
         steps = [load_failed(12),
-                 # A page's own data: navigation is judged by the policy, not taken for the
-                 # client's page that never came.
-                 navigation(page, user=True),
+                 # A page's own navigation to the failed address is judged by the policy, not
+                 # taken for the client's page that never came.
+                 navigation(INSTALLATION, user=True),
                  # The next failure's page comes.
                  load_failed(13), CLOSE]
-        run = self.machine.run(steps=steps, failing_calls=["ICoreWebView2::NavigateToString"])
+        run = self.machine.run(steps=steps, failing_calls=["ICoreWebView2::Reload"])
         run.clean_exit(self)
         self.assertEqual([r["method"] for r in run.log.all("call_failed")],
-                         ["ICoreWebView2::NavigateToString"])
-        self.assertEqual(outcomes(run), [(page, True)])
+                         ["ICoreWebView2::Reload"])
+        self.assertEqual(outcomes(run), [(INSTALLATION, False)])
         shown, = own_pages(run)
         self.assertIn("Address not found", shown)
+        # Nothing of the refused page is left to answer a request of its address.
+        self.assertEqual(run.log.all("document_to_network"), [])
 
     def test_the_engines_error_page_and_developer_tools_are_off(self):
         run = self.machine.run()
@@ -1834,6 +1851,75 @@ class LoadFailures(ClientTest):
                 effective[record["name"].removeprefix("put_")] = record["value"]
         self.assertEqual((effective["IsBuiltInErrorPageEnabled"], effective["AreDevToolsEnabled"]),
                          (False, False))
+
+
+BOARD = INSTALLATION + "board"
+# What the runtime's back and forward list does where its reference is silent
+# (fake_webview2/history.hpp): a failed load's entry, a navigation to the current address.
+HISTORY_VARIANTS = [{"failed_load": failed, "same_address_navigation": same}
+                    for failed in ("leaves_entry", "leaves_no_entry")
+                    for same in ("adds", "replaces")]
+
+
+def history_lists(records):
+    """The back and forward list after each of its changes, as (entries, current)."""
+    return [(r["entries"], r["current"]) for r in records if r["event"] == "history"]
+
+
+class HistoryAfterFailures(ClientTest):
+    """The page links to the board, whose load goes wrong: whatever the client then shows and
+    tries (its failure page, the automatic tries, the button, a reload key, the crashed page and
+    its button), failing or at last loading, the back and forward list stays [page, board], and
+    one Back by any of the runtime's means goes to the page, which no own page follows."""
+
+    def test_tries_and_own_pages_stand_in_the_entry_of_their_address(self):
+        failed = load_failed(12)
+        cases = [
+            # (name, steps after the link, the user's Back)
+            ("automatic tries", [failed, {"pause": 2600}, failed, {"pause": 4600}, LOADED],
+             "alt_left"),
+            ("the button", [failed, navigation(TRY_AGAIN, user=True), failed,
+                            navigation(TRY_AGAIN, user=True), LOADED], "mouse"),
+            ("a reload key", [failed, key(F5), failed, key(F5), LOADED], "menu"),
+            ("an untrusted certificate", [load_failed(5), navigation(TRY_AGAIN, user=True),
+                                          load_failed(5), navigation(TRY_AGAIN, user=True),
+                                          LOADED], "alt_left"),
+            ("the crashed page", [LOADED, crash(), crash(), crash(), crash(),
+                                  navigation(RELOAD, user=True), LOADED], "mouse"),
+        ]
+        for variants in HISTORY_VARIANTS:
+            for name, after_link, back in cases:
+                with self.subTest(name, **variants):
+                    # The link's navigation is the one whose end comes first.
+                    link = [LOADED, navigation(BOARD, user=True, id=5)]
+                    first, *rest = after_link
+                    first = dict(first, id=5) if "navigation_completed" in first else first
+                    steps = link + [first] + rest
+                    back_step = len(steps)
+                    steps += [{"go_back": back}, LOADED, {"pause": 100}, CLOSE]
+                    run = self.machine.run(steps=steps, play={"history": variants})
+                    run.clean_exit(self)
+                    # Each own page is the answer for the board's own address.
+                    answered = run.log.all("document_answered")
+                    self.assertTrue(answered)
+                    self.assertEqual({r["url"] for r in answered}, {BOARD})
+                    lists = history_lists(run.log.records)
+                    self.assertEqual(lists[0], ([INSTALLATION], 0))
+                    for entries, _ in lists:
+                        self.assertIn(entries, ([INSTALLATION], [INSTALLATION, BOARD]))
+                    before_back = [entries for entries, _ in history_lists(
+                        run.log.records[:run.log.index("step", index=back_step)])]
+                    self.assertEqual(before_back[-1], [INSTALLATION, BOARD])
+                    # One Back: to the page, with nothing of the client's after it.
+                    went = [r for r in run.log.records[run.log.index("step", index=back_step):]
+                            if r["event"] == "navigation_started"]
+                    self.assertEqual([(r["url"], r["kind"], r["by"], r["cancelled"])
+                                      for r in went],
+                                     [(INSTALLATION, "back_or_forward", back, False)])
+                    self.assertEqual(lists[-1], ([INSTALLATION, BOARD], 0))
+                    self.assertEqual(
+                        [r for r in run.log.records[run.log.index("step", index=back_step):]
+                         if r["event"] == "document_answered"], [])
 
 
 class TestCertificate:
@@ -2016,7 +2102,7 @@ class LoadingLine(ClientTest):
 
     def test_shown_while_a_page_loads(self):
         look = {"child_windows": True}
-        steps = [look,
+        steps = [look, LOADED, look,
                  navigation(INSTALLATION + "slow"), look, {"content_loading": 1}, look,
                  navigation(INSTALLATION + "gone"), look, load_failed(12), look,
                  {"resize_parent": [1000, 700]}, navigation(INSTALLATION + "again"), look,
@@ -2025,7 +2111,7 @@ class LoadingLine(ClientTest):
         run.clean_exit(self)
         seen = loading_lines(run, steps, look)
         self.assertEqual([line["visible"] for line in seen],
-                         [False, True, False, True, False, True, False])
+                         [True, False, True, False, True, False, True, False])
         bounds = last(run.log.records, "bounds")
         self.assertEqual(rect(bounds), client_area(bounds))
         for line in seen[-2:]:
@@ -2104,8 +2190,7 @@ class BrowserKeys(ClientTest):
                          [case[1] for case in cases])
         for number, case in enumerate(cases, start=1):
             with self.subTest(step=number):
-                loaded = [r["url"] for r in run.log.during_step(number)
-                          if r["event"] == "navigate"]
+                loaded = [url for _, url in loads(run.log.during_step(number))]
                 self.assertEqual(loaded, [INSTALLATION] if case[2] else [])
 
 
@@ -2238,11 +2323,11 @@ def in_view(records, view):
 
 
 def own_pages_in(run, view):
-    return [r["html"] for r in in_view(run.log.all("navigate_to_string"), view)]
+    return own_pages(run, view)
 
 
 def navigations_in(run, view):
-    return [r["url"] for r in in_view(run.log.all("navigate"), view) if r["url"] != AWAY]
+    return navigations(run, view)
 
 
 # The page's sign-in pop-up, a window of the client with a web view of its own ("signin"), and
@@ -2265,7 +2350,8 @@ class PopupRecovery(ClientTest):
         run.clean_exit(self)
         self.assertEqual([(r["view"], r["handlers"]) for r in run.log.all("process_failed")],
                          [("signin", 1)] * 4 + [("main", 1)])
-        self.assertEqual([(r["view"], r["url"]) for r in run.log.all("reload")],
+        self.assertEqual([(view, url) for view in ("signin", "main")
+                          for by, url in loads(run.log.records, view) if by == "reload"],
                          [("signin", SIGN_IN)] * 3 + [("main", INSTALLATION)])
         page, = own_pages_in(run, "signin")
         self.assertIn("The page stopped working", page)
@@ -2330,9 +2416,10 @@ class PopupRecovery(ClientTest):
                           for r in results],
                          [("signin", k["accelerator_key"], 1, False) for k in keys]
                          + [("signin", F5, 1, True), ("main", F5, 1, False)])
-        self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
-        self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
-        self.assertEqual(run.log.all("reload"), [])
+        # The pop-up's F5 reloads its failed address in its entry; the window's is the
+        # runtime's own.
+        self.assertEqual(loads(run.log.records, "signin"), [("reload", SIGN_IN)])
+        self.assertEqual(loads(run.log.records, "main"), [("navigate", INSTALLATION)])
 
     def test_ctrl_w_and_ctrl_f4_close_a_pop_up_and_never_the_window(self):
         count = {"count_windows": "QIRO ops"}
@@ -2387,7 +2474,8 @@ class PopupRecovery(ClientTest):
                           len(run.log.all("create_controller"))), (1, 2))
         self.assertEqual([(r["view"], r["url"]) for r in run.log.all("reload")],
                          [("main", INSTALLATION)])
-        self.assertEqual((navigations(run), own_pages(run)), ([INSTALLATION], []))
+        self.assertEqual((loads(run.log.records), own_pages(run)),
+                         ([("navigate", INSTALLATION), ("reload", INSTALLATION)], []))
         self.assertEqual(run.windows_left, [])
 
 

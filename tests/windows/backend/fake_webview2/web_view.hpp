@@ -298,6 +298,7 @@ class WebView final : public ComObject<WebView, ICoreWebView2_22> {
       unanswered_scripts_;
   bool awaiting_new_contents_ = false;
   NavigationHistory history_;
+  UINT64 latest_navigation_ = 0;  // the last top-level navigation that went on
   bool navigated_ = false;
   bool closed_ = false;
 };

@@ -42,17 +42,20 @@ bool WebView::start_navigation(const std::wstring& uri, NavigationKind kind, int
       .text("url", to_utf8(uri))
       .text("kind", kind_name(kind))
       .text("by", by)
+      .number("id", static_cast<std::int64_t>(id))
       .flag("cancelled", args->cancelled())
       .write();
   if (args->cancelled() || closed_) {
     return false;
   }
   went_on(uri, kind, offset);
+  latest_navigation_ = id;
   request_document(uri, id);
   return true;
 }
 
 void WebView::went_on(const std::wstring& uri, NavigationKind kind, int offset) {
+  latest_navigation_ = 0;
   record_history(history_.went_on(uri, kind, offset, current_play().history));
 }
 
@@ -98,8 +101,9 @@ void WebView::request_document(const std::wstring& uri, UINT64 id) {
   // a matching URL and resource context filter"; the top-level document is such a request,
   // made once the navigation has gone on, and an answer put into the args is what the runtime
   // loads instead of asking the network.
+  // A navigation that another has replaced before its request asks for nothing.
   post_later([self = Ref<WebView>(this), uri, id] {
-    if (self->closed_ ||
+    if (self->closed_ || self->latest_navigation_ != id ||
         !self->has_filter_for(uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT_DOCUMENT,
                               COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT)) {
       return;
@@ -131,6 +135,7 @@ void WebView::document_answered(WebResourceRequestedEventArgs& args, const std::
   Record("document_answered")
       .text("view", label_of(this))
       .text("url", to_utf8(uri))
+      .number("id", static_cast<std::int64_t>(id))
       .number("status", response->status())
       .text("headers", response->headers().c_str())
       .text("body", response->read_body())
