@@ -1899,10 +1899,6 @@ class HistoryAfterFailures(ClientTest):
                     steps += [{"go_back": back}, LOADED, {"pause": 100}, CLOSE]
                     run = self.machine.run(steps=steps, play={"history": variants})
                     run.clean_exit(self)
-                    # Each own page is the answer for the board's own address.
-                    answered = run.log.all("document_answered")
-                    self.assertTrue(answered)
-                    self.assertEqual({r["url"] for r in answered}, {BOARD})
                     lists = history_lists(run.log.records)
                     self.assertEqual(lists[0], ([INSTALLATION], 0))
                     for entries, _ in lists:
@@ -1920,6 +1916,10 @@ class HistoryAfterFailures(ClientTest):
                     self.assertEqual(
                         [r for r in run.log.records[run.log.index("step", index=back_step):]
                          if r["event"] == "document_answered"], [])
+                    # Each own page was the answer for the board's own address.
+                    answered = run.log.all("document_answered")
+                    self.assertTrue(answered)
+                    self.assertEqual({r["url"] for r in answered}, {BOARD})
 
 
 class TestCertificate:
