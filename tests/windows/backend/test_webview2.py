@@ -1855,10 +1855,18 @@ class LoadFailures(ClientTest):
 
 BOARD = INSTALLATION + "board"
 # What the runtime's back and forward list does where its reference is silent
-# (fake_webview2/history.hpp): a failed load's entry, a navigation to the current address.
-HISTORY_VARIANTS = [{"failed_load": failed, "same_address_navigation": same}
-                    for failed in ("leaves_entry", "leaves_no_entry")
-                    for same in ("adds", "replaces")]
+# (fake_webview2/history.hpp): a failed load's entry, a navigation to the current address, the
+# document request of a navigation another replaced. Each value in two of the four.
+HISTORY_VARIANTS = [
+    {"failed_load": "leaves_entry", "same_address_navigation": "adds",
+     "superseded_requests": "dropped"},
+    {"failed_load": "leaves_no_entry", "same_address_navigation": "adds",
+     "superseded_requests": "asked"},
+    {"failed_load": "leaves_entry", "same_address_navigation": "replaces",
+     "superseded_requests": "asked"},
+    {"failed_load": "leaves_no_entry", "same_address_navigation": "replaces",
+     "superseded_requests": "dropped"},
+]
 
 
 def history_lists(records):

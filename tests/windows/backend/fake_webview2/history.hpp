@@ -15,7 +15,11 @@
 //   ("leaves_entry", the default), or nothing, the document before it still current
 //   ("leaves_no_entry");
 // - what a navigation to another document at the current entry's own address does: adds an
-//   entry ("adds", the default) or takes the current one ("replaces").
+//   entry ("adds", the default) or takes the current one ("replaces");
+// - whether the document request of a navigation that another replaced is still raised
+//   ("superseded_requests": "asked"; WebView2Feedback #2909: events for requests of a page the
+//   view has navigated away from may still come) or not ("dropped", the default). Its answer
+//   loads nothing.
 // The double makes a navigation's entry when it goes on (its NavigationStarting not cancelled)
 // and takes it back when the load ends without a document under "leaves_no_entry".
 #pragma once
@@ -35,6 +39,7 @@ const char* kind_name(NavigationKind kind);
 struct HistoryVariants {
   bool failed_load_leaves_entry = true;
   bool same_address_replaces = false;
+  bool superseded_requests_asked = false;
 };
 
 class NavigationHistory {

@@ -173,7 +173,11 @@ std::expected<Play, std::string> read_play_file() {
     if (same != "adds" && same != "replaces") {
       return std::unexpected("\"same_address_navigation\" is not adds or replaces: " + same);
     }
-    result.history = {failed == "leaves_entry", same == "replaces"};
+    const auto superseded = string_field(*variants, "superseded_requests").value_or("dropped");
+    if (superseded != "dropped" && superseded != "asked") {
+      return std::unexpected("\"superseded_requests\" is not dropped or asked: " + superseded);
+    }
+    result.history = {failed == "leaves_entry", same == "replaces", superseded == "asked"};
   }
   if (const text::JsonValue* steps = field(*play, "steps")) {
     const auto* list = std::get_if<text::JsonArray>(&steps->data);

@@ -9,7 +9,8 @@
 //    "page_unload": "none" | "asks" | "asks_unheeded" | "silent",
 //    "failing_calls": ["ICoreWebView2::NavigateToString", ...],
 //    "history": {"failed_load": "leaves_entry" | "leaves_no_entry",
-//                "same_address_navigation": "adds" | "replaces"},
+//                "same_address_navigation": "adds" | "replaces",
+//                "superseded_requests": "dropped" | "asked"},
 //    "steps": [ {...}, ... ]}
 // Without the variable both creations succeed and there are no steps. "@N" fails only the N-th
 // call (counted from 1), a creation that fails once and then works. "close_while_creating"

@@ -98,14 +98,16 @@ void WebView::record_history(bool changed) {
 
 void WebView::request_document(const std::wstring& uri, UINT64 id) {
   // The IDL, add_WebResourceRequested: it runs "when the WebView is performing a URL request to
-  // a matching URL and resource context filter"; the top-level document is such a request,
-  // made once the navigation has gone on, and an answer put into the args is what the runtime
-  // loads instead of asking the network.
-  // A navigation that another has replaced before its request asks for nothing.
+  // a matching URL and resource context filter"; the top-level document is such a request, made
+  // once the navigation has gone on. WebView2Feedback #127: "If the Response property is left
+  // null then the WebView will make the request and process the response as normal. Or you can
+  // fill in your own response [...] and the WebView will use that as the response instead of
+  // actually going to the network."
   post_later([self = Ref<WebView>(this), uri, id] {
-    if (self->closed_ || self->latest_navigation_ != id ||
+    if (self->closed_ ||
         !self->has_filter_for(uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT_DOCUMENT,
-                              COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT)) {
+                              COREWEBVIEW2_WEB_RESOURCE_REQUEST_SOURCE_KINDS_DOCUMENT) ||
+        (self->latest_navigation_ != id && !current_play().history.superseded_requests_asked)) {
       return;
     }
     const auto args =
@@ -125,6 +127,15 @@ void WebView::document_answered(WebResourceRequestedEventArgs& args, const std::
                                 UINT64 id) {
   WebResourceResponse* response = args.response();
   if (closed_) {
+    return;
+  }
+  // Another navigation replaced this one: whatever the answer, it loads nothing.
+  if (latest_navigation_ != id) {
+    Record("document_superseded")
+        .text("view", label_of(this))
+        .text("url", to_utf8(uri))
+        .flag("answered", response != nullptr)
+        .write();
     return;
   }
   if (response == nullptr) {
