@@ -136,12 +136,15 @@ HRESULT answer_own_document(ViewRecovery& recovery,
       FAILED(args->get_Request(request.put())) || !request || FAILED(request->get_Uri(uri.put())) ||
       !asks_for_address(win32::from_wide_lossy(uri.value()), recovery.own_document->address))
     return S_OK;
-  // Once: a later request of the address goes to its server.
-  const std::string page = std::move(recovery.own_document->page);
-  stop_answering(recovery);
-  if (const auto response = own_page_response(recovery.webview.get(), page))
+  // Until the own page's document has come: the request carries no navigation, and one of a
+  // navigation the own page's replaced may still come first (WebView2Feedback #2909).
+  if (const auto response = own_page_response(recovery.webview.get(), recovery.own_document->page))
     args->put_Response(response.get());
   return S_OK;
+}
+
+void own_document_came(ViewRecovery& recovery) {
+  stop_answering(recovery);
 }
 
 bool is_own_navigation(const ViewRecovery& recovery, UINT64 id) {

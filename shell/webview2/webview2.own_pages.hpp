@@ -1,6 +1,6 @@
 // The client's own pages in a WebView2 web view. An own page stands in the history entry of
 // the address it stands for: it is the answer to that address's document request
-// (WebResourceRequested, armed for that one request), loaded with Reload where the view shows
+// (WebResourceRequested, armed for its navigation alone), loaded with Reload where the view shows
 // the address ("the back or forward history are not modified", ICoreWebView2::Reload) and with
 // Navigate where the failed load left no entry of its own. Every try of the address is a reload
 // of that entry again, so the back and forward list holds no entry of the client's. Their
@@ -42,9 +42,14 @@ void perform_page_action(ViewRecovery& recovery, PageAction action);
 bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStartingEventArgs* args,
                          const std::string& uri, UINT64 id);
 
-// Answers the own page's document request with the own page; leaves any other request alone.
+// Answers the own page's document requests with the own page, from its navigation's start to
+// its document (own_document_came); leaves any other request alone.
 HRESULT answer_own_document(ViewRecovery& recovery,
                             ICoreWebView2WebResourceRequestedEventArgs* args);
+
+// The own page's navigation has its document, or has ended: a later request of the address goes
+// to its server.
+void own_document_came(ViewRecovery& recovery);
 
 // Whether a navigation is the own page's, which no other adapter treats as a page's.
 bool is_own_navigation(const ViewRecovery& recovery, UINT64 id);
