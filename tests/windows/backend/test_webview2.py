@@ -1883,20 +1883,23 @@ class HistoryAfterFailures(ClientTest):
     def test_tries_and_own_pages_stand_in_the_entry_of_their_address(self):
         failed = load_failed(12)
         cases = [
-            # (name, steps after the link, the user's Back)
+            # (name, steps after the link, the user's Back, what the own page says)
             ("automatic tries", [failed, {"pause": 2600}, failed, {"pause": 4600}, LOADED],
-             "alt_left"),
+             "alt_left", "Connection refused"),
             ("the button", [failed, navigation(TRY_AGAIN, user=True), failed,
-                            navigation(TRY_AGAIN, user=True), LOADED], "mouse"),
-            ("a reload key", [failed, key(F5), failed, key(F5), LOADED], "menu"),
+                            navigation(TRY_AGAIN, user=True), LOADED], "mouse",
+             "Connection refused"),
+            ("a reload key", [failed, key(F5), failed, key(F5), LOADED], "menu",
+             "Connection refused"),
             ("an untrusted certificate", [load_failed(5), navigation(TRY_AGAIN, user=True),
                                           load_failed(5), navigation(TRY_AGAIN, user=True),
-                                          LOADED], "alt_left"),
+                                          LOADED], "alt_left", "Certificate not trusted"),
             ("the crashed page", [LOADED, crash(), crash(), crash(), crash(),
-                                  navigation(RELOAD, user=True), LOADED], "mouse"),
+                                  navigation(RELOAD, user=True), LOADED], "mouse",
+             "The page stopped working"),
         ]
         for variants in HISTORY_VARIANTS:
-            for name, after_link, back in cases:
+            for name, after_link, back, words in cases:
                 with self.subTest(name, **variants):
                     # The link's navigation is the one whose end comes first.
                     link = [LOADED, navigation(BOARD, user=True, id=5)]
@@ -1926,8 +1929,10 @@ class HistoryAfterFailures(ClientTest):
                          if r["event"] == "document_answered"], [])
                     # Each own page was the answer for the board's own address.
                     answered = run.log.all("document_answered")
-                    self.assertTrue(answered)
                     self.assertEqual({r["url"] for r in answered}, {BOARD})
+                    for page in own_pages(run):
+                        self.assertIn(words, page)
+                        self.assertIn(BOARD, page)
 
 
 class TestCertificate:
