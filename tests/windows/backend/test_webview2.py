@@ -1877,8 +1877,9 @@ def history_lists(records):
 class HistoryAfterFailures(ClientTest):
     """The page links to the board, whose load goes wrong: whatever the client then shows and
     tries (its failure page, the automatic tries, the button, a reload key, the crashed page and
-    its button), failing or at last loading, the back and forward list stays [page, board], and
-    one Back by any of the runtime's means goes to the page, which no own page follows."""
+    its button), failing or at last loading, the back and forward list stays [page, board], one
+    Back by any of the runtime's means goes to the page, and Forward to the board's server: no
+    entry brings an own page back."""
 
     def test_tries_and_own_pages_stand_in_the_entry_of_their_address(self):
         failed = load_failed(12)
@@ -1907,7 +1908,9 @@ class HistoryAfterFailures(ClientTest):
                     first = dict(first, id=5) if "navigation_completed" in first else first
                     steps = link + [first] + rest
                     back_step = len(steps)
-                    steps += [{"go_back": back}, LOADED, {"pause": 100}, CLOSE]
+                    # Back to the page, and Forward again to the board, which its server answers.
+                    steps += [{"go_back": back}, LOADED, {"go_back": "menu", "offset": 1},
+                              LOADED, {"pause": 100}, CLOSE]
                     run = self.machine.run(steps=steps, play={"history": variants})
                     run.clean_exit(self)
                     lists = history_lists(run.log.records)
@@ -1917,16 +1920,16 @@ class HistoryAfterFailures(ClientTest):
                     before_back = [entries for entries, _ in history_lists(
                         run.log.records[:run.log.index("step", index=back_step)])]
                     self.assertEqual(before_back[-1], [INSTALLATION, BOARD])
-                    # One Back: to the page, with nothing of the client's after it.
-                    went = [r for r in run.log.records[run.log.index("step", index=back_step):]
-                            if r["event"] == "navigation_started"]
+                    # One Back: to the page; Forward: to the board; nothing of the client's.
+                    after = run.log.records[run.log.index("step", index=back_step):]
                     self.assertEqual([(r["url"], r["kind"], r["by"], r["cancelled"])
-                                      for r in went],
-                                     [(INSTALLATION, "back_or_forward", back, False)])
-                    self.assertEqual(lists[-1], ([INSTALLATION, BOARD], 0))
-                    self.assertEqual(
-                        [r for r in run.log.records[run.log.index("step", index=back_step):]
-                         if r["event"] == "document_answered"], [])
+                                      for r in after if r["event"] == "navigation_started"],
+                                     [(INSTALLATION, "back_or_forward", back, False),
+                                      (BOARD, "back_or_forward", "menu", False)])
+                    self.assertEqual(history_lists(after), [([INSTALLATION, BOARD], 0),
+                                                            ([INSTALLATION, BOARD], 1)])
+                    self.assertEqual([r for r in after if r["event"] == "document_answered"],
+                                     [])
                     # Each own page was the answer for the board's own address.
                     answered = run.log.all("document_answered")
                     self.assertEqual({r["url"] for r in answered}, {BOARD})
