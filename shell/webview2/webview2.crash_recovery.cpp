@@ -8,7 +8,6 @@
 #include "webview2/webview2.own_pages.hpp"
 #include "webview2/webview2.web_view_setup.hpp"
 #include "win32/win32.unresponsive_notice.hpp"
-#include "win32/windows.wide_text.hpp"
 
 namespace shell::webview2 {
 namespace {
@@ -65,14 +64,15 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
     show_own_page(recovery, OwnPage::crashed, step.page, address);
     return S_OK;
   }
+  // The page's entry is reloaded; an own page stands in the entry of its address, which is
+  // loaded from its server in that entry.
   ViewRecovery* view = &recovery;
   recovery.soon->post([view, own_page, address] {
     if (!own_page) {
       view->webview->Reload();
       return;
     }
-    if (const auto wide = win32::to_wide(address))
-      view->webview->Navigate(wide->c_str());
+    load_in_its_entry(*view, address);
   });
   return S_OK;
 }

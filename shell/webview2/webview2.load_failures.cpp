@@ -79,8 +79,12 @@ std::string address_of(ViewRecovery& recovery, UINT64 id, bool known_id) {
 HRESULT on_content_loading(ViewRecovery& recovery, ICoreWebView2ContentLoadingEventArgs* args) {
   BOOL error_page = FALSE;
   UINT64 id = 0;
-  if (args == nullptr || FAILED(args->get_NavigationId(&id)) || is_own_navigation(recovery, id))
+  if (args == nullptr || FAILED(args->get_NavigationId(&id)))
     return S_OK;
+  if (is_own_navigation(recovery, id)) {
+    own_document_came(recovery);
+    return S_OK;
+  }
   args->get_IsErrorPage(&error_page);
   if (error_page)
     return S_OK;
@@ -105,8 +109,10 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
   std::optional<UntrustedCertificate> certificate =
       known_id ? take_certificate(recovery, id) : std::nullopt;
   // The own page's own load is no page of the installation's.
-  if (known_id && is_own_navigation(recovery, id))
+  if (known_id && is_own_navigation(recovery, id)) {
+    own_document_came(recovery);
     return S_OK;
+  }
   const bool committed = known_id && recovery.committed.erase(id) > 0;
   if (committed && !success)
     return S_OK;

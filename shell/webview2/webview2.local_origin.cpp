@@ -145,6 +145,13 @@ HRESULT LocalOriginServer::on_request(ICoreWebView2WebResourceRequestedEventArgs
     respond(args, unanswerable_local_request());
     return S_OK;
   }
+  // Every handler of the web view hears every request any filter takes: a request outside the
+  // local origin's filter, or one an earlier handler has answered, is not this server's.
+  ComPtr<ICoreWebView2WebResourceResponse> answered;
+  const std::wstring requested = uri.value();
+  if (!requested.starts_with(std::wstring_view(filter_).substr(0, filter_.find(L'*'))) ||
+      (SUCCEEDED(args->get_Response(answered.put())) && answered))
+    return S_OK;
   auto work = std::make_shared<Work>();
   work->id = next_id_++;
   work->hook = hook_;

@@ -1,6 +1,14 @@
-// The client's own pages in a WebView2 web view: loaded with NavigateToString (a document of
-// its own, which the runtime navigates to as a data: address), and their buttons caught in
-// NavigationStarting before the navigation policy sees them.
+// The client's own pages in a WebView2 web view. An own page stands in the history entry of
+// the address it stands for: it is the answer to that address's document request
+// (WebResourceRequested, armed for its navigation alone), loaded with Reload where the view shows
+// the address ("the back or forward history are not modified", ICoreWebView2::Reload) and with
+// Navigate where the failed load left no entry of its own. Every try of the address is a reload
+// of that entry again, so the back and forward list holds no entry of the client's. Their
+// buttons are caught in NavigationStarting before the navigation policy sees them.
+//
+// The page is shown at the address's origin: it runs no script (its content security policy,
+// sent as a header too, allows inline styles and nothing else), sets no cookie, and is kept in
+// no cache.
 #pragma once
 
 #include <string>
@@ -10,14 +18,18 @@
 
 namespace shell::webview2 {
 
-// Shows `page` (a whole document) in place of `address`. False when the runtime refused the
-// document: nothing of the own page is then under way, and what was shown before stays so.
+// Shows `page` (a whole document) in place of `address`. False when the runtime refused it:
+// nothing of the own page is then under way, and what was shown before stays so.
 bool show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
                    const std::string& address);
 
 // Loads the address the own page stands in for again; the automatic try that was armed, if
 // any, is off. An address that started a download is not loaded again: it would ask again.
 void load_own_page_address(ViewRecovery& recovery);
+
+// Loads `address` from its server in its own history entry: a reload where the view shows it,
+// else a navigation to it.
+HRESULT load_in_its_entry(ViewRecovery& recovery, const std::string& address);
 
 // Carries out a button of the own pages after the event handler that caught it: "try again"
 // loads the failed address again (a try of the retry schedule), "reload" loads the address that
@@ -29,6 +41,15 @@ void perform_page_action(ViewRecovery& recovery, PageAction action);
 // when it is ours). Anything else is left to the navigation policy.
 bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStartingEventArgs* args,
                          const std::string& uri, UINT64 id);
+
+// Answers the own page's document requests with the own page, from its navigation's start to
+// its document (own_document_came); leaves any other request alone.
+HRESULT answer_own_document(ViewRecovery& recovery,
+                            ICoreWebView2WebResourceRequestedEventArgs* args);
+
+// The own page's navigation has its document, or has ended: a later request of the address goes
+// to its server.
+void own_document_came(ViewRecovery& recovery);
 
 // Whether a navigation is the own page's, which no other adapter treats as a page's.
 bool is_own_navigation(const ViewRecovery& recovery, UINT64 id);

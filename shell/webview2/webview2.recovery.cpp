@@ -31,6 +31,9 @@ using PermissionHandler = Callback<ICoreWebView2PermissionRequestedEventHandler,
 using DownloadHandler = Callback<ICoreWebView2DownloadStartingEventHandler,
                                  IID_ICoreWebView2DownloadStartingEventHandler, ICoreWebView2*,
                                  ICoreWebView2DownloadStartingEventArgs*>;
+using RequestedHandler = Callback<ICoreWebView2WebResourceRequestedEventHandler,
+                                  IID_ICoreWebView2WebResourceRequestedEventHandler, ICoreWebView2*,
+                                  ICoreWebView2WebResourceRequestedEventArgs*>;
 using KeyHandler = Callback<ICoreWebView2AcceleratorKeyPressedEventHandler,
                             IID_ICoreWebView2AcceleratorKeyPressedEventHandler,
                             ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs*>;
@@ -128,6 +131,10 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
       [self](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* args) {
         return self->permissions.on_requested(args);
       }));
+  auto own_documents = ComPtr<RequestedHandler>::adopt(new RequestedHandler(
+      [self](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+        return answer_own_document(self->view, args);
+      }));
   auto keys = ComPtr<KeyHandler>::adopt(new KeyHandler(
       [self](ICoreWebView2Controller*, ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
         return on_accelerator_key(self->view, args);
@@ -143,6 +150,9 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
       {"permission requests",
        Subscription::add(webview, &ICoreWebView2::add_PermissionRequested,
                          &ICoreWebView2::remove_PermissionRequested, permission)},
+      {"own pages' documents",
+       Subscription::add(webview, &ICoreWebView2::add_WebResourceRequested,
+                         &ICoreWebView2::remove_WebResourceRequested, own_documents)},
       {"keys", Subscription::add(controller, &ICoreWebView2Controller::add_AcceleratorKeyPressed,
                                  &ICoreWebView2Controller::remove_AcceleratorKeyPressed, keys)},
   };

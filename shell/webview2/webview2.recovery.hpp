@@ -1,10 +1,10 @@
 // What the adapters for a web view's troubles share on WebView2: the end of its processes
 // (webview2.crash_recovery), its failed top-level loads and their retries
-// (webview2.load_failures), the client's own pages that both show instead of the page, with
-// their buttons (webview2.own_pages), the loading line (webview2.loading_line), the browser keys
-// (webview2.browser_keys), the permission requests (webview2.site_permissions) and the server
-// certificates the runtime rejected (webview2.certificate_errors). Recovery starts them all for
-// one web view and stops them with it.
+// (webview2.load_failures), the client's own pages that both show instead of the page, in the
+// page's own history entry, with their buttons (webview2.own_pages), the loading line
+// (webview2.loading_line), the browser keys (webview2.browser_keys), the permission requests
+// (webview2.site_permissions) and the server certificates the runtime rejected
+// (webview2.certificate_errors). Recovery starts them all for one web view and stops them with it.
 #pragma once
 
 #include <windows.h>
@@ -70,6 +70,14 @@ struct ViewRecovery {
   // Handed to the runtime and not yet started as a navigation; then that navigation's id.
   bool own_page_loading = false;
   std::optional<UINT64> own_navigation;
+  // The own page waiting for the document request of its address, which it answers once, and
+  // the request filter that brings that request.
+  struct OwnDocument {
+    std::string address;
+    std::string page;
+    std::wstring filter;
+  };
+  std::optional<OwnDocument> own_document;
   // The address of each top-level navigation on its way, by id (redirects update it), and the
   // navigations whose document has committed: what the server sent is shown (an error page of
   // its own, a page stopped while loading), so their end is no failed load.

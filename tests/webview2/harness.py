@@ -287,16 +287,29 @@ LOADED = {"navigation_completed": True}
 ENGLISH = {"LC_ALL": "en_US.UTF-8"}
 GERMAN = {"LC_ALL": "de_DE.UTF-8"}
 TRY_AGAIN = "qiro-ops-action:try-again"
+RELOAD = "qiro-ops-action:reload"
 
 
-def own_pages(run):
-    """The documents the client loaded with NavigateToString, in order."""
-    return [record["html"] for record in run.log.all("navigate_to_string")]
+def own_pages(run, view=None):
+    """The client's own pages, in order: the documents it gave as the answer to a top-level
+    document request (of the page's own address; the local origin's are no own pages)."""
+    return [r["body"] for r in run.log.all("document_answered")
+            if not r["url"].startswith(LOCAL) and view in (None, r["view"])]
 
 
-def navigations(run):
-    """The window's navigations but the one that sends its page away when it closes."""
-    return [record["url"] for record in run.log.all("navigate") if record["url"] != AWAY]
+def loads(records, view=None):
+    """The client's loads that went to a server, as (call, address): its navigations (but the
+    one that sends its page away when it closes) and reloads, without those its own page
+    answered."""
+    answered = {r["id"] for r in records if r["event"] == "document_answered"}
+    return [(r["by"], r["url"]) for r in records
+            if r["event"] == "navigation_started" and r["by"] in ("navigate", "reload")
+            and r["url"] != AWAY and r["id"] not in answered and view in (None, r["view"])]
+
+
+def navigations(run, view=None):
+    """The addresses of the client's loads that went to a server (loads)."""
+    return [url for _, url in loads(run.log.records, view)]
 
 
 def after(records, event, **fields):

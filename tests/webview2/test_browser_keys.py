@@ -8,7 +8,7 @@ import unittest
 
 import wine_harness as wh
 from harness import (
-    CLOSE, ClientTest, F12, F5, INSTALLATION, USER, crash, key, load_failed, navigations)
+    CLOSE, ClientTest, F12, F5, INSTALLATION, USER, crash, key, load_failed, loads, navigations)
 
 
 PROGRAMMATIC = 0  # COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC
@@ -91,8 +91,7 @@ class BrowserKeys(ClientTest):
                          [case[1] for case in cases])
         for number, case in enumerate(cases, start=1):
             with self.subTest(step=number):
-                loaded = [r["url"] for r in run.log.during_step(number)
-                          if r["event"] == "navigate"]
+                loaded = [url for _, url in loads(run.log.during_step(number))]
                 self.assertEqual(loaded, [INSTALLATION] if case[2] else [])
 
 

@@ -8,13 +8,11 @@ import unittest
 
 import wine_harness as wh
 from harness import (
-    AWAY, CAMERA, CLOSE, ClientTest, ENGLISH, F12, F4, F5, GEOLOCATION, GERMAN, INSTALLATION,
-    INSTALLATION_ORIGIN, LOADED, LOCAL, NOTIFICATIONS, POPUP_FEATURES, SENSORS, SIGN_IN, TRY_AGAIN,
-    client_area, crash, in_view, key, last, load_failed, loading_lines, navigation, navigations,
-    new_window, outcomes, own_pages, permission, rect, wait_for_window, windows_named)
+    CAMERA, CLOSE, ClientTest, ENGLISH, F12, F4, F5, GEOLOCATION, GERMAN, INSTALLATION,
+    INSTALLATION_ORIGIN, LOADED, LOCAL, NOTIFICATIONS, POPUP_FEATURES, RELOAD, SENSORS, SIGN_IN,
+    TRY_AGAIN, client_area, crash, key, last, load_failed, loading_lines, loads, navigation,
+    navigations, new_window, outcomes, own_pages, permission, rect, wait_for_window, windows_named)
 
-
-RELOAD = "qiro-ops-action:reload"
 
 
 class CrashRecovery(ClientTest):
@@ -31,18 +29,22 @@ class CrashRecovery(ClientTest):
                          navigation(RELOAD, user=True), LOADED, crash(), {"pause": 100}, CLOSE]
                 run = self.machine.run(steps=steps, env=env)
                 run.clean_exit(self)
-                # Three reloads, and one for the end after the button.
-                self.assertEqual([r["url"] for r in run.log.all("reload")], [INSTALLATION] * 4)
+                # The first page, three reloads, the button's reload of the page's entry, and
+                # one reload for the end after the button.
+                self.assertEqual(loads(run.log.records),
+                                 [("navigate", INSTALLATION)] + [("reload", INSTALLATION)] * 5)
                 page, = own_pages(run)
                 for words in (headline, button, INSTALLATION, 'href="' + RELOAD + '"'):
                     self.assertIn(words, page)
                 self.assertNotIn("<script", page)
                 # The button is cancelled as a navigation and loads the page's address again;
-                # the count starts again, so the next end is a reload.
+                # the count starts again, so the next end is a reload, and no own page.
                 self.assertEqual(outcomes(run), [(RELOAD, True)])
-                self.assertEqual(navigations(run), [INSTALLATION, INSTALLATION])
-                self.assertEqual([r["event"] for r in run.log.during_step(6)
-                                  if r["event"] in ("reload", "navigate_to_string")], ["reload"])
+                self.assertEqual(loads(run.log.during_step(4)), [("reload", INSTALLATION)])
+                self.assertEqual(
+                    [r["event"] for r in run.log.during_step(6)
+                     if r["event"] in ("reload", "navigate_to_string", "document_answered")],
+                    ["reload"])
 
     def test_a_users_reload_starts_the_count_again(self):
         f5 = {"accelerator_key": 0x74, "kind": 0}
@@ -134,11 +136,11 @@ class Unresponsive(ClientTest):
 
 
 def own_pages_in(run, view):
-    return [r["html"] for r in in_view(run.log.all("navigate_to_string"), view)]
+    return own_pages(run, view)
 
 
 def navigations_in(run, view):
-    return [r["url"] for r in in_view(run.log.all("navigate"), view) if r["url"] != AWAY]
+    return navigations(run, view)
 
 
 # The page's sign-in pop-up, a window of the client with a web view of its own ("signin"), and
@@ -161,7 +163,8 @@ class PopupRecovery(ClientTest):
         run.clean_exit(self)
         self.assertEqual([(r["view"], r["handlers"]) for r in run.log.all("process_failed")],
                          [("signin", 1)] * 4 + [("main", 1)])
-        self.assertEqual([(r["view"], r["url"]) for r in run.log.all("reload")],
+        self.assertEqual([(view, url) for view in ("signin", "main")
+                          for by, url in loads(run.log.records, view) if by == "reload"],
                          [("signin", SIGN_IN)] * 3 + [("main", INSTALLATION)])
         page, = own_pages_in(run, "signin")
         self.assertIn("The page stopped working", page)
@@ -226,9 +229,10 @@ class PopupRecovery(ClientTest):
                           for r in results],
                          [("signin", k["accelerator_key"], 1, False) for k in keys]
                          + [("signin", F5, 1, True), ("main", F5, 1, False)])
-        self.assertEqual(navigations_in(run, "signin"), [SIGN_IN])
-        self.assertEqual(navigations_in(run, "main"), [INSTALLATION])
-        self.assertEqual(run.log.all("reload"), [])
+        # The pop-up's F5 reloads its failed address in its entry; the window's is the
+        # runtime's own.
+        self.assertEqual(loads(run.log.records, "signin"), [("reload", SIGN_IN)])
+        self.assertEqual(loads(run.log.records, "main"), [("navigate", INSTALLATION)])
 
     def test_ctrl_w_and_ctrl_f4_close_a_pop_up_and_never_the_window(self):
         count = {"count_windows": "QIRO ops"}
@@ -283,7 +287,8 @@ class PopupRecovery(ClientTest):
                           len(run.log.all("create_controller"))), (1, 2))
         self.assertEqual([(r["view"], r["url"]) for r in run.log.all("reload")],
                          [("main", INSTALLATION)])
-        self.assertEqual((navigations(run), own_pages(run)), ([INSTALLATION], []))
+        self.assertEqual((loads(run.log.records), own_pages(run)),
+                         ([("navigate", INSTALLATION), ("reload", INSTALLATION)], []))
         self.assertEqual(run.windows_left, [])
 
 

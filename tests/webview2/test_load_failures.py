@@ -15,8 +15,8 @@ import tempfile
 import unittest
 
 from harness import (
-    CLOSE, ClientTest, ENGINE_DEFAULTS, ENGLISH, GERMAN, INSTALLATION, LOADED, TRY_AGAIN,
-    load_failed, navigation, navigations, outcomes, own_pages)
+    CLOSE, ClientTest, ENGINE_DEFAULTS, ENGLISH, F5, GERMAN, INSTALLATION, LOADED, RELOAD,
+    TRY_AGAIN, crash, key, load_failed, loads, navigation, navigations, outcomes, own_pages)
 
 
 # The time of day of the next try, as the failure page names it.
@@ -83,7 +83,7 @@ class LoadFailures(ClientTest):
         run = self.machine.run(steps=steps)
         run.clean_exit(self)
         self.assertEqual(navigations(run), [INSTALLATION] * 3)
-        self.assertEqual(len([r for r in run.log.during_step(1) if r["event"] == "navigate"]), 1)
+        self.assertEqual(len(loads(run.log.during_step(1))), 1)
         self.assertEqual(outcomes(run), [(TRY_AGAIN, True)])
         for page in own_pages(run):
             self.assertRegex(page, NEXT_TRY)
@@ -103,20 +103,21 @@ class LoadFailures(ClientTest):
         self.assertEqual(navigations(run), [INSTALLATION])
 
     def test_a_failure_page_the_runtime_refuses_leaves_nothing_half_loaded(self):
-        page = "data:text/html,<p>the page's own</p>"
         steps = [load_failed(12),
-                 # A page's own data: navigation is judged by the policy, not taken for the
-                 # client's page that never came.
-                 navigation(page, user=True),
+                 # A page's own navigation to the failed address is judged by the policy, not
+                 # taken for the client's page that never came.
+                 navigation(INSTALLATION, user=True),
                  # The next failure's page comes.
                  load_failed(13), CLOSE]
-        run = self.machine.run(steps=steps, failing_calls=["ICoreWebView2::NavigateToString"])
+        run = self.machine.run(steps=steps, failing_calls=["ICoreWebView2::Reload"])
         run.clean_exit(self)
         self.assertEqual([r["method"] for r in run.log.all("call_failed")],
-                         ["ICoreWebView2::NavigateToString"])
-        self.assertEqual(outcomes(run), [(page, True)])
+                         ["ICoreWebView2::Reload"])
+        self.assertEqual(outcomes(run), [(INSTALLATION, False)])
         shown, = own_pages(run)
         self.assertIn("Address not found", shown)
+        # Nothing of the refused page is left to answer a request of its address.
+        self.assertEqual(run.log.all("document_to_network"), [])
 
     def test_the_engines_error_page_and_developer_tools_are_off(self):
         run = self.machine.run()
@@ -128,6 +129,93 @@ class LoadFailures(ClientTest):
                 effective[record["name"].removeprefix("put_")] = record["value"]
         self.assertEqual((effective["IsBuiltInErrorPageEnabled"], effective["AreDevToolsEnabled"]),
                          (False, False))
+
+
+BOARD = INSTALLATION + "board"
+
+
+# What the runtime's back and forward list does where its reference is silent
+# (fake_webview2/history.hpp): a failed load's entry, a navigation to the current address, the
+# document request of a navigation another replaced. Each value in two of the four.
+HISTORY_VARIANTS = [
+    {"failed_load": "leaves_entry", "same_address_navigation": "adds",
+     "superseded_requests": "dropped"},
+    {"failed_load": "leaves_no_entry", "same_address_navigation": "adds",
+     "superseded_requests": "asked"},
+    {"failed_load": "leaves_entry", "same_address_navigation": "replaces",
+     "superseded_requests": "asked"},
+    {"failed_load": "leaves_no_entry", "same_address_navigation": "replaces",
+     "superseded_requests": "dropped"},
+]
+
+
+def history_lists(records):
+    """The back and forward list after each of its changes, as (entries, current)."""
+    return [(r["entries"], r["current"]) for r in records if r["event"] == "history"]
+
+
+class HistoryAfterFailures(ClientTest):
+    """The page links to the board, whose load goes wrong: whatever the client then shows and
+    tries (its failure page, the automatic tries, the button, a reload key, the crashed page and
+    its button), failing or at last loading, the back and forward list stays [page, board], one
+    Back by any of the runtime's means goes to the page, and Forward to the board's server: no
+    entry brings an own page back."""
+
+    def test_tries_and_own_pages_stand_in_the_entry_of_their_address(self):
+        failed = load_failed(12)
+        cases = [
+            # (name, steps after the link, the user's Back, what the own page says)
+            ("automatic tries", [failed, {"pause": 2600}, failed, {"pause": 4600}, LOADED],
+             "alt_left", "Connection refused"),
+            ("the button", [failed, navigation(TRY_AGAIN, user=True), failed,
+                            navigation(TRY_AGAIN, user=True), LOADED], "mouse",
+             "Connection refused"),
+            ("a reload key", [failed, key(F5), failed, key(F5), LOADED], "menu",
+             "Connection refused"),
+            ("an untrusted certificate", [load_failed(5), navigation(TRY_AGAIN, user=True),
+                                          load_failed(5), navigation(TRY_AGAIN, user=True),
+                                          LOADED], "alt_left", "Certificate not trusted"),
+            ("the crashed page", [LOADED, crash(), crash(), crash(), crash(),
+                                  navigation(RELOAD, user=True), LOADED], "mouse",
+             "The page stopped working"),
+        ]
+        for variants in HISTORY_VARIANTS:
+            for name, after_link, back, words in cases:
+                with self.subTest(name, **variants):
+                    # The link's navigation is the one whose end comes first.
+                    link = [LOADED, navigation(BOARD, user=True, id=5)]
+                    first, *rest = after_link
+                    first = dict(first, id=5) if "navigation_completed" in first else first
+                    steps = link + [first] + rest
+                    back_step = len(steps)
+                    # Back to the page, and Forward again to the board, which its server answers.
+                    steps += [{"go_back": back}, LOADED, {"go_back": "menu", "offset": 1},
+                              LOADED, {"pause": 100}, CLOSE]
+                    run = self.machine.run(steps=steps, play={"history": variants})
+                    run.clean_exit(self)
+                    lists = history_lists(run.log.records)
+                    self.assertEqual(lists[0], ([INSTALLATION], 0))
+                    for entries, _ in lists:
+                        self.assertIn(entries, ([INSTALLATION], [INSTALLATION, BOARD]))
+                    before_back = [entries for entries, _ in history_lists(
+                        run.log.records[:run.log.index("step", index=back_step)])]
+                    self.assertEqual(before_back[-1], [INSTALLATION, BOARD])
+                    # One Back: to the page; Forward: to the board; nothing of the client's.
+                    after = run.log.records[run.log.index("step", index=back_step):]
+                    self.assertEqual([(r["url"], r["kind"], r["by"], r["cancelled"])
+                                      for r in after if r["event"] == "navigation_started"],
+                                     [(INSTALLATION, "back_or_forward", back, False),
+                                      (BOARD, "back_or_forward", "menu", False)])
+                    self.assertEqual(history_lists(after), [([INSTALLATION, BOARD], 0),
+                                                            ([INSTALLATION, BOARD], 1)])
+                    self.assertEqual([r for r in after if r["event"] == "document_answered"],
+                                     [])
+                    # Each own page was the answer for the board's own address.
+                    answered = run.log.all("document_answered")
+                    self.assertEqual({r["url"] for r in answered}, {BOARD})
+                    for page in own_pages(run):
+                        self.assertIn(words, page)
+                        self.assertIn(BOARD, page)
 
 
 class TestCertificate:

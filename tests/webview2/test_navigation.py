@@ -10,7 +10,7 @@ import unittest
 import urllib.parse
 
 from harness import (
-    CLOSE, ClientTest, INSTALLATION, LOADED, OpenerTest, after, client_area, last, load_failed,
+    CLOSE, ClientTest, INSTALLATION, LOADED, OpenerTest, client_area, last, load_failed,
     loading_lines, navigation, navigations, outcomes, rect)
 
 
@@ -148,7 +148,7 @@ class LoadingLine(ClientTest):
 
     def test_shown_while_a_page_loads(self):
         look = {"child_windows": True}
-        steps = [look,
+        steps = [look, LOADED, look,
                  navigation(INSTALLATION + "slow"), look, {"content_loading": 1}, look,
                  navigation(INSTALLATION + "gone"), look, load_failed(12), look,
                  {"resize_parent": [1000, 700]}, navigation(INSTALLATION + "again"), look,
@@ -157,7 +157,7 @@ class LoadingLine(ClientTest):
         run.clean_exit(self)
         seen = loading_lines(run, steps, look)
         self.assertEqual([line["visible"] for line in seen],
-                         [False, True, False, True, False, True, False])
+                         [True, False, True, False, True, False, True, False])
         bounds = last(run.log.records, "bounds")
         self.assertEqual(rect(bounds), client_area(bounds))
         for line in seen[-2:]:

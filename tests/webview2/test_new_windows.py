@@ -8,7 +8,7 @@ import unittest
 
 import wine_harness as wh
 from harness import (
-    CLOSE, INSTALLATION, LOCAL, OpenerTest, POPUP_FEATURES, SIGN_IN, envelope, key, navigation,
+    CLOSE, INSTALLATION, LOCAL, OpenerTest, POPUP_FEATURES, SIGN_IN, envelope, navigation,
     new_window, outcomes)
 
 

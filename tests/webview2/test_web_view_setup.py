@@ -19,8 +19,8 @@ import unittest
 import fake_runtime as fr
 import wine_harness as wh
 from harness import (
-    CLOSE, ClientTest, ENGINE_DEFAULTS, INSTALLATION, Machine, RUNTIME, after, client_area,
-    close_main_window, key, last, library_of, navigations, rect, wait_for_window, windows_named)
+    CLOSE, ClientTest, ENGINE_DEFAULTS, INSTALLATION, Machine, RUNTIME, client_area,
+    close_main_window, last, library_of, navigations, rect, wait_for_window, windows_named)
 
 
 ARGUMENTS = ("--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection "

@@ -18,7 +18,8 @@
 //   and nothing else.
 // - The pages are loaded with the engine's own call for loading a string of HTML (WebKitGTK:
 //   webkit_web_view_load_alternate_html with the failed address as the content URI, so the
-//   back and forward list keeps the address; WebView2: NavigateToString). The pages need no
+//   back and forward list keeps the address; WebView2: as the answer to the address's own
+//   document request, in the address's entry, own_pages/history_place.hpp). The pages need no
 //   base URI: they load nothing, every link in them is absolute, and their content security
 //   policy allows inline styles and nothing else.
 // An adapter that misses an action leaves the link to fail as an unknown scheme: it never

@@ -33,6 +33,7 @@ class NavigationStartingEventArgs final
   HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64* navigation_id) override;
 
   bool cancelled() const { return cancel_; }
+  const std::wstring& uri() const { return uri_; }
 
  private:
   std::wstring uri_;

@@ -57,7 +57,7 @@ void page_gone(const WebView& view) {
 
 void complete(WebView& view, UINT64 id) {
   page_gone(view);
-  view.commit(kAway);
+  view.went_on(kAway, NavigationKind::new_document);
   const auto args = make<NavigationCompletedEventArgs>(true, 0, id);
   for (const auto& handler : view.handlers("NavigationCompleted")) {
     static_cast<ICoreWebView2NavigationCompletedEventHandler*>(handler.get())

@@ -160,6 +160,25 @@ std::expected<Play, std::string> read_play_file() {
       result.failing_calls.push_back(*call.as_string());
     }
   }
+  if (const text::JsonValue* history = field(*play, "history")) {
+    const text::JsonObject* variants = history->as_object();
+    if (variants == nullptr) {
+      return std::unexpected("\"history\" is not an object");
+    }
+    const auto failed = string_field(*variants, "failed_load").value_or("leaves_entry");
+    const auto same = string_field(*variants, "same_address_navigation").value_or("adds");
+    if (failed != "leaves_entry" && failed != "leaves_no_entry") {
+      return std::unexpected("\"failed_load\" is not leaves_entry or leaves_no_entry: " + failed);
+    }
+    if (same != "adds" && same != "replaces") {
+      return std::unexpected("\"same_address_navigation\" is not adds or replaces: " + same);
+    }
+    const auto superseded = string_field(*variants, "superseded_requests").value_or("dropped");
+    if (superseded != "dropped" && superseded != "asked") {
+      return std::unexpected("\"superseded_requests\" is not dropped or asked: " + superseded);
+    }
+    result.history = {failed == "leaves_entry", same == "replaces", superseded == "asked"};
+  }
   if (const text::JsonValue* steps = field(*play, "steps")) {
     const auto* list = std::get_if<text::JsonArray>(&steps->data);
     if (list == nullptr) {

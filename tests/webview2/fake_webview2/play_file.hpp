@@ -8,6 +8,9 @@
 //    "web_view_version": 22 | 14 | 11 | 4,
 //    "page_unload": "none" | "asks" | "asks_unheeded" | "silent",
 //    "failing_calls": ["ICoreWebView2::NavigateToString", ...],
+//    "history": {"failed_load": "leaves_entry" | "leaves_no_entry",
+//                "same_address_navigation": "adds" | "replaces",
+//                "superseded_requests": "dropped" | "asked"},
 //    "steps": [ {...}, ... ]}
 // Without the variable both creations succeed and there are no steps. "@N" fails only the N-th
 // call (counted from 1), a creation that fails once and then works. "close_while_creating"
@@ -28,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "history.hpp"
 #include "text/json.hpp"
 
 namespace fake_webview2 {
@@ -79,6 +83,8 @@ struct Play {
   // one call for each entry, as a runtime's calls may fail (out of memory, the browser process
   // gone).
   std::vector<std::string> failing_calls;
+  // How the back and forward list plays where the reference is silent (history.hpp).
+  HistoryVariants history;
   std::vector<text::JsonObject> steps;  // read by the play loop, one at a time
 };
 

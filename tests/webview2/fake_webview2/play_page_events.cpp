@@ -43,7 +43,7 @@ void navigation(WebView& view, const std::wstring& uri, bool user, bool redirect
     }
   }
   if (!args->cancelled()) {
-    view.commit(uri);
+    view.went_on(uri, NavigationKind::new_document);
   }
   Record("navigation_result")
       .text("view", label_of(&view))

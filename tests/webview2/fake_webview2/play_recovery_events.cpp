@@ -19,11 +19,11 @@
 namespace fake_webview2 {
 namespace {
 
-constexpr std::array<std::string_view, 11> kSteps = {
+constexpr std::array<std::string_view, 12> kSteps = {
     "process_failed",  "navigation_completed", "server_certificate_error",
     "content_loading", "permission_requested", "accelerator_key",
     "user_zoom",       "child_windows",        "pause",
-    "wait_for_file",   "press_button"};
+    "wait_for_file",   "press_button",         "go_back"};
 
 // Far above the ids of navigations that started in the double.
 UINT64 fresh_navigation_id() {
@@ -190,21 +190,21 @@ void navigation_completed(WebView& view, const text::JsonObject& step) {
       status = COREWEBVIEW2_WEB_ERROR_STATUS_UNKNOWN;
     }
   }
+  // The list as the load's end leaves it (history.hpp), before the client hears of the end.
+  if (success) {
+    view.document_committed();
+  } else {
+    view.load_failed();
+  }
   raise_navigation_completed(view, success, status, navigation_id(step));
 }
 
 void content_loading(WebView& view, const text::JsonObject& step) {
   const auto id = integer_field(step, "content_loading");
-  const auto args = make<ContentLoadingEventArgs>(
-      true_field(step, "error_page"), id ? static_cast<UINT64>(*id) : fresh_navigation_id());
-  const auto handlers = view.handlers("ContentLoading");
-  for (const auto& handler : handlers) {
-    static_cast<ICoreWebView2ContentLoadingEventHandler*>(handler.get())->Invoke(&view, args.get());
-  }
-  Record("content_loading")
-      .text("view", label_of(&view))
-      .number("handlers", count(handlers))
-      .write();
+  // A document came: the navigation's entry stays (history.hpp).
+  view.document_committed();
+  raise_content_loading(view, true_field(step, "error_page"),
+                        id ? static_cast<UINT64>(*id) : fresh_navigation_id());
 }
 
 std::string_view state_name(int state) {
@@ -305,7 +305,8 @@ class HeldModifiers {
   std::array<BYTE, 256> saved_{};
 };
 
-void accelerator_key(WebView& view, const text::JsonObject& step) {
+// Gives whether the client handled the key.
+bool accelerator_key(WebView& view, const text::JsonObject& step) {
   const auto virtual_key = static_cast<UINT>(integer_field(step, "accelerator_key").value_or(0));
   const int kind = static_cast<int>(integer_field(step, "kind").value_or(0));
   const auto args =
@@ -327,6 +328,22 @@ void accelerator_key(WebView& view, const text::JsonObject& step) {
       .flag("handled", args->handled())
       .number("handlers", handlers)
       .write();
+  return args->handled();
+}
+
+void go_back(WebView& view, const text::JsonObject& step) {
+  const std::string by = string_field(step, "go_back").value_or("");
+  const int offset = static_cast<int>(integer_field(step, "offset").value_or(-1));
+  if (by == "alt_left") {
+    // Alt+Left, or Alt+Right forward: a system key, as the runtime's input reports it.
+    const auto key = text::parse_json(
+        offset < 0 ? R"({"accelerator_key": 37, "kind": 2, "modifiers": ["alt"]})"
+                   : R"({"accelerator_key": 39, "kind": 2, "modifiers": ["alt"]})");
+    if (key && key->as_object() != nullptr && accelerator_key(view, *key->as_object())) {
+      return;
+    }
+  }
+  view.go(offset, by);
 }
 
 void user_zoom(WebView& view, const text::JsonObject& step) {
@@ -472,6 +489,8 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     content_loading(view, step);
   } else if (kind == "accelerator_key") {
     accelerator_key(view, step);
+  } else if (kind == "go_back") {
+    go_back(view, step);
   } else if (kind == "user_zoom") {
     user_zoom(view, step);
   } else if (kind == "child_windows") {
@@ -480,6 +499,18 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
     press_button(view, step);
   }
   return true;
+}
+
+void raise_content_loading(WebView& view, bool error_page, UINT64 id) {
+  const auto args = make<ContentLoadingEventArgs>(error_page, id);
+  const auto handlers = view.handlers("ContentLoading");
+  for (const auto& handler : handlers) {
+    static_cast<ICoreWebView2ContentLoadingEventHandler*>(handler.get())->Invoke(&view, args.get());
+  }
+  Record("content_loading")
+      .text("view", label_of(&view))
+      .number("handlers", count(handlers))
+      .write();
 }
 
 void raise_navigation_completed(WebView& view, bool success, int status, UINT64 id) {

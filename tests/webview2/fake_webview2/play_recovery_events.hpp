@@ -13,6 +13,10 @@
 //                                                                -> server_certificate_error,
 //       a request of the page's (a resource, a frame), not a navigation
 //   {"content_loading": ID, "error_page": bool}                  -> content_loading
+//   {"go_back": "alt_left" | "mouse" | "menu", "offset": N}      -> navigation_started; the
+//       user's Back (or Forward, "offset": 1) by the runtime's own means: Alt+Left raises
+//       AcceleratorKeyPressed first (accelerator_key_result) and goes back unless the client
+//       handled it; the mouse's back button and the runtime's menu raise no key event
 //   {"permission_requested": URI, "kind": N, "user": bool}       -> permission_result, when the
 //       client has answered (after its deferral, if it took one; the step waits for that)
 //   {"accelerator_key": VIRTUAL_KEY, "kind": N, "repeated": bool, "modifiers": ["control",
@@ -48,5 +52,8 @@ bool run_recovery_event_step(WebView& view, const std::string& kind, const text:
 // Raises NavigationCompleted for navigation `id` (no server certificate error before it) and
 // records navigation_completed.
 void raise_navigation_completed(WebView& view, bool success, int web_error_status, UINT64 id);
+
+// Raises ContentLoading for navigation `id` and records content_loading.
+void raise_content_loading(WebView& view, bool error_page, UINT64 id);
 
 }  // namespace fake_webview2

@@ -42,7 +42,7 @@ WebView::~WebView() {
 void WebView::navigate_as_new_window(std::wstring uri) {
   awaiting_new_contents_ = false;
   Record("new_window_navigated").text("url", to_utf8(uri)).write();
-  source_ = std::move(uri);
+  went_on(uri, NavigationKind::new_document);
   navigated_ = true;
 }
 
@@ -80,9 +80,10 @@ HRESULT WebView::Navigate(LPCWSTR uri) {
     play_navigation_away(*this);
     return S_OK;
   }
-  source_ = uri;
-  if (!navigated_) {
-    navigated_ = true;
+  const bool first = !navigated_;
+  navigated_ = true;
+  start_navigation(uri, NavigationKind::new_document, 0, false, "navigate");
+  if (first) {
     play_after_first_navigate(this);
   }
   return S_OK;
@@ -118,6 +119,11 @@ HRESULT WebView::NavigateToString(LPCWSTR html) {
       .text("view", label_of(this))
       .flag("cancelled", args->cancelled())
       .write();
+  // The document commits at once here (the double plays no end for it): a new entry.
+  if (!args->cancelled()) {
+    went_on(args->uri(), NavigationKind::new_document);
+    history_.committed();
+  }
   // A web view made again after the runtime ended may begin with a document of the client's.
   play_after_first_navigate(this);
   return S_OK;
@@ -239,7 +245,19 @@ HRESULT WebView::CapturePreview(int, IStream*, IUnknown*) {
   return unsupported("ICoreWebView2::CapturePreview");
 }
 HRESULT WebView::Reload() {
+  if (called_from_another_thread("ICoreWebView2::Reload")) {
+    return RPC_E_WRONG_THREAD;
+  }
+  if (played_to_fail("ICoreWebView2::Reload")) {
+    return E_FAIL;
+  }
   Record("reload").text("url", source_.c_str()).text("view", label_of(this)).write();
+  // The IDL: "Reload the current page. This is similar to navigating to the URI of current top
+  // level document including all navigation events firing [...]. But, the back or forward
+  // history are not modified."
+  if (!history_.empty()) {
+    start_navigation(source_, NavigationKind::reload, 0, false, "reload");
+  }
   return S_OK;
 }
 
@@ -281,25 +299,36 @@ HRESULT WebView::get_BrowserProcessId(UINT32* value) {
   *value = GetCurrentProcessId();
   return S_OK;
 }
+// The IDL: CanGoBack is "TRUE if the WebView is able to navigate to a previous page in the
+// navigation history", CanGoForward likewise for "a next page"; GoBack and GoForward navigate
+// there (history.hpp).
 HRESULT WebView::get_CanGoBack(BOOL* can_go_back) {
   if (can_go_back == nullptr) {
     return E_POINTER;
   }
-  *can_go_back = FALSE;
+  *can_go_back = history_.at(-1) ? TRUE : FALSE;
   return S_OK;
 }
 HRESULT WebView::get_CanGoForward(BOOL* can_go_forward) {
   if (can_go_forward == nullptr) {
     return E_POINTER;
   }
-  *can_go_forward = FALSE;
+  *can_go_forward = history_.at(1) ? TRUE : FALSE;
   return S_OK;
 }
 HRESULT WebView::GoBack() {
-  return unsupported("ICoreWebView2::GoBack");
+  if (called_from_another_thread("ICoreWebView2::GoBack")) {
+    return RPC_E_WRONG_THREAD;
+  }
+  go(-1, "GoBack");
+  return S_OK;
 }
 HRESULT WebView::GoForward() {
-  return unsupported("ICoreWebView2::GoForward");
+  if (called_from_another_thread("ICoreWebView2::GoForward")) {
+    return RPC_E_WRONG_THREAD;
+  }
+  go(1, "GoForward");
+  return S_OK;
 }
 HRESULT WebView::GetDevToolsProtocolEventReceiver(LPCWSTR, IUnknown**) {
   return unsupported("ICoreWebView2::GetDevToolsProtocolEventReceiver");

@@ -11,6 +11,7 @@
 #include "com_object.hpp"
 #include "event_handlers.hpp"
 #include "frame.hpp"
+#include "history.hpp"
 #include "play_file.hpp"
 #include "resource_filter.hpp"
 #include "resource_request.hpp"
@@ -252,8 +253,20 @@ class WebView final : public ComObject<WebView, ICoreWebView2_22> {
   // Scripts whose completion handler has been called (or that were added without one).
   int scripts_answered() const { return scripts_answered_; }
   const std::wstring& source() const { return source_; }
-  // The document at `uri` is now the web view's (a navigation that went on).
-  void commit(std::wstring uri) { source_ = std::move(uri); }
+  // The navigations and the back and forward list (history.hpp; web_view_history.cpp).
+  // Raises NavigationStarting for a navigation to `uri` (for BACK_OR_FORWARD the entry `offset`
+  // away); one that goes on takes its entry, and the request for its document is played when a
+  // filter takes it. Gives whether it went on.
+  bool start_navigation(const std::wstring& uri, NavigationKind kind, int offset, bool user,
+                        std::string_view by);
+  // A navigation to `uri` that went on: its entry, which is the web view's document now.
+  void went_on(const std::wstring& uri, NavigationKind kind, int offset = 0);
+  // The last navigation's document came (ContentLoading) or its load succeeded.
+  void document_committed() { history_.committed(); }
+  // The last navigation's load failed.
+  void load_failed();
+  // The user's Back or Forward by the runtime's own means (keys, mouse buttons, its menu).
+  void go(int offset, std::string_view by);
   // Given as a request's new window; until the request's deferral is completed its new
   // contents are not set up, so nothing may navigate it or add scripts meant for them.
   void given_as_new_window() { awaiting_new_contents_ = true; }
@@ -265,6 +278,10 @@ class WebView final : public ComObject<WebView, ICoreWebView2_22> {
   void close();
 
  private:
+  void record_history(bool changed);
+  void request_document(const std::wstring& uri, UINT64 id);
+  void document_answered(WebResourceRequestedEventArgs& args, const std::wstring& uri, UINT64 id);
+
   HWND parent_;
   Ref<Environment> environment_;
   Ref<Settings> settings_;
@@ -280,6 +297,8 @@ class WebView final : public ComObject<WebView, ICoreWebView2_22> {
   std::vector<Held<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>>
       unanswered_scripts_;
   bool awaiting_new_contents_ = false;
+  NavigationHistory history_;
+  UINT64 latest_navigation_ = 0;  // the last top-level navigation that went on
   bool navigated_ = false;
   bool closed_ = false;
 };
