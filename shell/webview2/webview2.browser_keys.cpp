@@ -23,8 +23,7 @@ bool is_popup(HWND window) {
 
 }  // namespace
 
-HRESULT on_accelerator_key(ViewRecovery& recovery,
-                           ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
+HRESULT on_accelerator_key(ViewState& recovery, ICoreWebView2AcceleratorKeyPressedEventArgs* args) {
   COREWEBVIEW2_KEY_EVENT_KIND kind = COREWEBVIEW2_KEY_EVENT_KIND_KEY_UP;
   UINT virtual_key = 0;
   if (args == nullptr || FAILED(args->get_KeyEventKind(&kind)) ||

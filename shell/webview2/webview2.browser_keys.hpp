@@ -12,11 +12,10 @@
 // reload of the generated document.
 #pragma once
 
-#include "webview2/webview2.recovery.hpp"
+#include "webview2/webview2.view_state.hpp"
 
 namespace shell::webview2 {
 
-HRESULT on_accelerator_key(ViewRecovery& recovery,
-                           ICoreWebView2AcceleratorKeyPressedEventArgs* args);
+HRESULT on_accelerator_key(ViewState& recovery, ICoreWebView2AcceleratorKeyPressedEventArgs* args);
 
 }  // namespace shell::webview2

@@ -47,8 +47,7 @@ UntrustedCertificate details_of(ICoreWebView2Certificate* certificate,
   return details;
 }
 
-HRESULT on_error(ViewRecovery& recovery,
-                 ICoreWebView2ServerCertificateErrorDetectedEventArgs* args) {
+HRESULT on_error(ViewState& recovery, ICoreWebView2ServerCertificateErrorDetectedEventArgs* args) {
   CoTaskString uri;
   if (args == nullptr || FAILED(args->get_RequestUri(uri.put())))
     return S_OK;
@@ -75,11 +74,11 @@ HRESULT on_error(ViewRecovery& recovery,
 
 }  // namespace
 
-std::expected<std::optional<Subscription>, Error> watch_certificate_errors(ViewRecovery& recovery) {
+std::expected<std::optional<Subscription>, Error> watch_certificate_errors(ViewState& recovery) {
   auto newer = recovery.webview.query<ICoreWebView2_14>(IID_ICoreWebView2_14);
   if (!newer)
     return std::optional<Subscription>();
-  ViewRecovery* view = &recovery;
+  ViewState* view = &recovery;
   auto handler = ComPtr<ErrorHandler>::adopt(new ErrorHandler(
       [view](ICoreWebView2*, ICoreWebView2ServerCertificateErrorDetectedEventArgs* args) {
         return on_error(*view, args);
@@ -94,14 +93,14 @@ std::expected<std::optional<Subscription>, Error> watch_certificate_errors(ViewR
   return std::optional<Subscription>(std::move(*subscription));
 }
 
-void forget_certificates(ViewRecovery& recovery, UINT64 id, bool redirected) {
+void forget_certificates(ViewState& recovery, UINT64 id, bool redirected) {
   if (redirected)
     recovery.certificates.erase(id);
   else
     recovery.certificates.clear();
 }
 
-std::optional<UntrustedCertificate> take_certificate(ViewRecovery& recovery, UINT64 id) {
+std::optional<UntrustedCertificate> take_certificate(ViewState& recovery, UINT64 id) {
   const auto found = recovery.certificates.find(id);
   if (found == recovery.certificates.end())
     return std::nullopt;

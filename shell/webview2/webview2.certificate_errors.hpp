@@ -17,20 +17,20 @@
 #include <optional>
 
 #include "core/error.hpp"
-#include "webview2/webview2.recovery.hpp"
 #include "webview2/webview2.subscription.hpp"
+#include "webview2/webview2.view_state.hpp"
 
 namespace shell::webview2 {
 
 // Nothing (and no error) when the runtime lacks ICoreWebView2_14. `recovery` must outlive the
 // subscription.
-std::expected<std::optional<Subscription>, Error> watch_certificate_errors(ViewRecovery& recovery);
+std::expected<std::optional<Subscription>, Error> watch_certificate_errors(ViewState& recovery);
 
 // A top-level navigation started (`redirected`: went on at a new address): what was recorded
 // for earlier ones, or for the navigation's earlier hop, is stale.
-void forget_certificates(ViewRecovery& recovery, UINT64 id, bool redirected);
+void forget_certificates(ViewState& recovery, UINT64 id, bool redirected);
 
 // The certificate recorded for the navigation `id`, taken out of the record.
-std::optional<UntrustedCertificate> take_certificate(ViewRecovery& recovery, UINT64 id);
+std::optional<UntrustedCertificate> take_certificate(ViewState& recovery, UINT64 id);
 
 }  // namespace shell::webview2

@@ -15,8 +15,8 @@ namespace {
 // The notice waits for the user in a modal loop, which has no place inside the runtime's
 // handler: it is shown after it. Reports that come meanwhile offer nothing more (the page's hang
 // has its notice), and the choice ends the hang, so waiting offers the notice again later.
-void offer_reload(ViewRecovery& recovery) {
-  ViewRecovery* view = &recovery;
+void offer_reload(ViewState& recovery) {
+  ViewState* view = &recovery;
   recovery.soon->post([view] {
     const std::shared_ptr<bool> alive = view->alive;
     const bool reload = win32::ask_reload_unresponsive(
@@ -35,7 +35,7 @@ void offer_reload(ViewRecovery& recovery) {
 
 }  // namespace
 
-HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEventArgs* args,
+HRESULT on_process_failed(ViewState& recovery, ICoreWebView2ProcessFailedEventArgs* args,
                           const EngineEnded& engine_ended) {
   COREWEBVIEW2_PROCESS_FAILED_KIND kind = COREWEBVIEW2_PROCESS_FAILED_KIND_UNKNOWN_PROCESS_EXITED;
   if (args == nullptr || FAILED(args->get_ProcessFailedKind(&kind)))
@@ -66,7 +66,7 @@ HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEven
   }
   // The page's entry is reloaded; an own page stands in the entry of its address, which is
   // loaded from its server in that entry.
-  ViewRecovery* view = &recovery;
+  ViewState* view = &recovery;
   recovery.soon->post([view, own_page, address] {
     if (!own_page) {
       view->webview->Reload();

@@ -5,13 +5,13 @@
 // processes and of a frame's process are left to the runtime.
 #pragma once
 
-#include "webview2/webview2.recovery.hpp"
+#include "webview2/webview2.view_state.hpp"
 
 namespace shell::webview2 {
 
 // When the whole runtime ended, the web view is closed and nothing of it can be reloaded: the
 // crash hook's step goes to `engine_ended`, which makes a new web view and carries it out there.
-HRESULT on_process_failed(ViewRecovery& recovery, ICoreWebView2ProcessFailedEventArgs* args,
+HRESULT on_process_failed(ViewState& recovery, ICoreWebView2ProcessFailedEventArgs* args,
                           const EngineEnded& engine_ended);
 
 }  // namespace shell::webview2

@@ -150,7 +150,7 @@ class WebView2Engine final : public win32::Engine {
   win32::EngineOptions options_;
   std::string first_address_;
   // The crash count and the retries' pauses outlive a web view made again.
-  RecoveryMemory memory_;
+  ViewMemory memory_;
   std::shared_ptr<Presence> presence_{new Presence};
   bool remaking_ = false;  // a new web view is to be made, or being made, after the runtime ended
   ComPtr<ICoreWebView2Environment> environment_;

@@ -18,34 +18,34 @@ namespace {
 constexpr std::chrono::milliseconds kDownloadMoment{1000};
 
 // The failed address loaded again, while the failure page still stands in for it.
-void try_again(ViewRecovery& recovery) {
+void try_again(ViewState& recovery) {
   if (recovery.shown == OwnPage::failure)
     load_own_page_address(recovery);
 }
 
-void show_failure(ViewRecovery& recovery, const LoadFailure& failure) {
+void show_failure(ViewState& recovery, const LoadFailure& failure) {
   if (!recovery.hooks.failures.load_failed)
     return;
   const backend::FailureStep step =
       recovery.hooks.failures.load_failed(recovery.retries, failure, recovery.languages);
   if (!step.show_page || !show_own_page(recovery, OwnPage::failure, step.page, failure.address))
     return;
-  ViewRecovery* view = &recovery;
+  ViewState* view = &recovery;
   if (step.next_try)
     recovery.retry.start(*step.next_try, [view] { try_again(*view); });
   else
     recovery.retry.cancel();
 }
 
-void forget_held_failure(ViewRecovery& recovery) {
+void forget_held_failure(ViewState& recovery) {
   recovery.hold.cancel();
   recovery.held_failure.reset();
 }
 
 // The aborted load of `id` waits for its download; without one it is shown after all.
-void hold_failure(ViewRecovery& recovery, UINT64 id, LoadFailure failure) {
+void hold_failure(ViewState& recovery, UINT64 id, LoadFailure failure) {
   recovery.held_failure = std::move(failure);
-  ViewRecovery* view = &recovery;
+  ViewState* view = &recovery;
   const bool armed = recovery.hold.start(kDownloadMoment, [view, id] {
     if (!view->downloads.hold_over(id) || !view->held_failure)
       return;
@@ -63,7 +63,7 @@ void hold_failure(ViewRecovery& recovery, UINT64 id, LoadFailure failure) {
 
 // The address of the navigation that ended: the one it started with (or was redirected to),
 // else what the view reports.
-std::string address_of(ViewRecovery& recovery, UINT64 id, bool known_id) {
+std::string address_of(ViewState& recovery, UINT64 id, bool known_id) {
   if (known_id) {
     if (const auto found = recovery.starting.find(id); found != recovery.starting.end()) {
       std::string address = std::move(found->second);
@@ -76,7 +76,7 @@ std::string address_of(ViewRecovery& recovery, UINT64 id, bool known_id) {
 
 }  // namespace
 
-HRESULT on_content_loading(ViewRecovery& recovery, ICoreWebView2ContentLoadingEventArgs* args) {
+HRESULT on_content_loading(ViewState& recovery, ICoreWebView2ContentLoadingEventArgs* args) {
   BOOL error_page = FALSE;
   UINT64 id = 0;
   if (args == nullptr || FAILED(args->get_NavigationId(&id)))
@@ -94,7 +94,7 @@ HRESULT on_content_loading(ViewRecovery& recovery, ICoreWebView2ContentLoadingEv
   return S_OK;
 }
 
-HRESULT on_navigation_completed(ViewRecovery& recovery,
+HRESULT on_navigation_completed(ViewState& recovery,
                                 ICoreWebView2NavigationCompletedEventArgs* args) {
   if (args == nullptr)
     return S_OK;
@@ -142,7 +142,7 @@ HRESULT on_navigation_completed(ViewRecovery& recovery,
   return S_OK;
 }
 
-HRESULT on_download_starting(ViewRecovery& recovery, ICoreWebView2DownloadStartingEventArgs* args) {
+HRESULT on_download_starting(ViewState& recovery, ICoreWebView2DownloadStartingEventArgs* args) {
   ComPtr<ICoreWebView2DownloadOperation> operation;
   CoTaskString uri;
   if (args == nullptr || FAILED(args->get_DownloadOperation(operation.put())) || !operation ||
@@ -162,12 +162,12 @@ HRESULT on_download_starting(ViewRecovery& recovery, ICoreWebView2DownloadStarti
   return S_OK;
 }
 
-void on_navigation_started(ViewRecovery& recovery) {
+void on_navigation_started(ViewState& recovery) {
   recovery.downloads.navigation_started();
   forget_held_failure(recovery);
 }
 
-void on_network_changed(ViewRecovery& recovery, bool available) {
+void on_network_changed(ViewState& recovery, bool available) {
   if (!recovery.hooks.failures.network_changed)
     return;
   if (recovery.hooks.failures.network_changed(recovery.retries, available))

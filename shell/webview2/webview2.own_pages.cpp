@@ -10,7 +10,7 @@
 namespace shell::webview2 {
 namespace {
 
-void stop_answering(ViewRecovery& recovery) {
+void stop_answering(ViewState& recovery) {
   if (!recovery.own_document)
     return;
   recovery.webview->RemoveWebResourceRequestedFilter(recovery.own_document->filter.c_str(),
@@ -20,12 +20,12 @@ void stop_answering(ViewRecovery& recovery) {
 
 // The filter takes the documents of the address (its wildcards, should it hold any, take more,
 // which the answer leaves alone); the request names no fragment.
-bool start_answering(ViewRecovery& recovery, const std::string& address, const std::string& page) {
+bool start_answering(ViewState& recovery, const std::string& address, const std::string& page) {
   const auto filter = win32::to_wide(address.substr(0, address.find('#')));
   if (!filter || FAILED(recovery.webview->AddWebResourceRequestedFilter(
                      filter->c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_DOCUMENT)))
     return false;
-  recovery.own_document = ViewRecovery::OwnDocument{address, page, *filter};
+  recovery.own_document = ViewState::OwnDocument{address, page, *filter};
   return true;
 }
 
@@ -49,7 +49,7 @@ ComPtr<ICoreWebView2WebResourceResponse> own_page_response(ICoreWebView2* webvie
 
 }  // namespace
 
-HRESULT load_in_its_entry(ViewRecovery& recovery, const std::string& address) {
+HRESULT load_in_its_entry(ViewState& recovery, const std::string& address) {
   if (own_page_load(view_source(recovery.webview.get()), address) == OwnPageLoad::reload)
     return recovery.webview->Reload();
   const auto wide = win32::to_wide(address);
@@ -58,7 +58,7 @@ HRESULT load_in_its_entry(ViewRecovery& recovery, const std::string& address) {
   return recovery.webview->Navigate(wide->c_str());
 }
 
-void load_own_page_address(ViewRecovery& recovery) {
+void load_own_page_address(ViewState& recovery) {
   recovery.retry.cancel();
   if (recovery.downloads.is_download(recovery.own_page_address))
     return;
@@ -67,7 +67,7 @@ void load_own_page_address(ViewRecovery& recovery) {
   load_in_its_entry(recovery, recovery.own_page_address);
 }
 
-bool show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& page,
+bool show_own_page(ViewState& recovery, OwnPage which, const std::string& page,
                    const std::string& address) {
   // Set before the call: the runtime may report the document's navigation inside it.
   const OwnPage shown = recovery.shown;
@@ -94,8 +94,8 @@ bool show_own_page(ViewRecovery& recovery, OwnPage which, const std::string& pag
   return true;
 }
 
-void perform_page_action(ViewRecovery& recovery, PageAction action) {
-  ViewRecovery* view = &recovery;
+void perform_page_action(ViewState& recovery, PageAction action) {
+  ViewState* view = &recovery;
   recovery.soon->post([view, action] {
     if (action == PageAction::reload && view->hooks.failures.user_reloaded)
       view->hooks.failures.user_reloaded(view->crashes);
@@ -103,7 +103,7 @@ void perform_page_action(ViewRecovery& recovery, PageAction action) {
   });
 }
 
-bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStartingEventArgs* args,
+bool take_own_navigation(ViewState& recovery, ICoreWebView2NavigationStartingEventArgs* args,
                          const std::string& uri, UINT64 id) {
   if (recovery.own_page_loading && asks_for_address(uri, recovery.own_page_address)) {
     recovery.own_page_loading = false;
@@ -125,8 +125,7 @@ bool take_own_navigation(ViewRecovery& recovery, ICoreWebView2NavigationStarting
   return true;
 }
 
-HRESULT answer_own_document(ViewRecovery& recovery,
-                            ICoreWebView2WebResourceRequestedEventArgs* args) {
+HRESULT answer_own_document(ViewState& recovery, ICoreWebView2WebResourceRequestedEventArgs* args) {
   COREWEBVIEW2_WEB_RESOURCE_CONTEXT context = COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL;
   ComPtr<ICoreWebView2WebResourceRequest> request;
   CoTaskString uri;
@@ -143,15 +142,15 @@ HRESULT answer_own_document(ViewRecovery& recovery,
   return S_OK;
 }
 
-void own_document_came(ViewRecovery& recovery) {
+void own_document_came(ViewState& recovery) {
   stop_answering(recovery);
 }
 
-bool is_own_navigation(const ViewRecovery& recovery, UINT64 id) {
+bool is_own_navigation(const ViewState& recovery, UINT64 id) {
   return recovery.own_navigation == id;
 }
 
-void own_page_left(ViewRecovery& recovery) {
+void own_page_left(ViewState& recovery) {
   recovery.shown = OwnPage::none;
   recovery.own_navigation.reset();
   recovery.own_page_loading = false;

@@ -52,7 +52,7 @@ class PopupWindows::Popup final {
 
   PopupWindows* owner;  // alive as long as the pop-up
   std::unique_ptr<win32::HostWindow> window;
-  RecoveryMemory memory;              // before the view's parts, which count in it
+  ViewMemory memory;                  // before the view's parts, which count in it
   std::unique_ptr<ViewContent> view;  // from the runtime's controller on
   Subscription close;                 // the page's window.close()
   win32::Later script_wait;           // gives up on a page script the runtime does not confirm

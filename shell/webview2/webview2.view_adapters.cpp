@@ -16,11 +16,11 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   std::vector<std::string> languages = place.languages;
   // Before the navigation adapter, which asks it first about each navigation.
   auto recovery =
-      Recovery::start(place.controller, webview, place.window, hooks, std::move(place.languages),
-                      place.memory, std::move(place.engine_ended));
+      StateAdapters::start(place.controller, webview, place.window, hooks,
+                           std::move(place.languages), place.memory, std::move(place.engine_ended));
   if (!recovery)
     return std::unexpected(recovery.error());
-  adapters->recovery_ = std::move(*recovery);
+  adapters->state_adapters_ = std::move(*recovery);
   auto server = LocalOriginServer::start(webview, place.environment,
                                          win32::to_wide(local_http_base).value_or(L"") + L"*",
                                          hooks.page_requests.local_request);
@@ -31,12 +31,12 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
   if (!bridge)
     return std::unexpected(bridge.error());
   adapters->page_requests_ = std::move(*bridge);
-  Recovery* recovery_first = adapters->recovery_.get();
-  auto navigation =
-      NavigationGuard::start(webview, hooks.navigation, queue,
-                             [recovery_first](ICoreWebView2NavigationStartingEventArgs* args) {
-                               return recovery_first->settle_navigation(args);
-                             });
+  StateAdapters* state_adapters_first = adapters->state_adapters_.get();
+  auto navigation = NavigationGuard::start(
+      webview, hooks.navigation, queue,
+      [state_adapters_first](ICoreWebView2NavigationStartingEventArgs* args) {
+        return state_adapters_first->settle_navigation(args);
+      });
   if (!navigation)
     return std::unexpected(navigation.error());
   adapters->navigation_ = std::move(*navigation);
@@ -78,7 +78,7 @@ std::expected<std::unique_ptr<ViewAdapters>, Error> ViewAdapters::attach(
 }
 
 void ViewAdapters::resize(const RECT& client) {
-  recovery_->resize(client);
+  state_adapters_->resize(client);
   scope_bar_->resize(client);
 }
 
@@ -91,7 +91,7 @@ void ViewAdapters::close_requested(std::function<void()> close) {
 }
 
 void ViewAdapters::show_crashed_page(const std::string& page, const std::string& address) {
-  recovery_->show_crashed_page(page, address);
+  state_adapters_->show_crashed_page(page, address);
 }
 
 }  // namespace shell::webview2

@@ -1,5 +1,5 @@
 // Everything of ours on one web view, the window's own or a pop-up's: what goes wrong with it
-// (webview2.recovery: crashes, failed loads, the own pages, the loading line, browser keys,
+// (webview2.state_adapters: crashes, failed loads, the own pages, the loading line, browser keys,
 // permission requests) and the adapters that turn its other events into calls of the hooks
 // (local origin, page requests, navigations, new windows, downloads, context menus), and the
 // pages' dialogs with the close that asks the page (webview2.script_dialogs, webview2.closing).
@@ -27,9 +27,9 @@
 #include "webview2/webview2.navigation.hpp"
 #include "webview2/webview2.new_windows.hpp"
 #include "webview2/webview2.page_requests.hpp"
-#include "webview2/webview2.recovery.hpp"
 #include "webview2/webview2.scope_bar.hpp"
 #include "webview2/webview2.script_dialogs.hpp"
+#include "webview2/webview2.state_adapters.hpp"
 #include "webview2/webview2.ui_queue.hpp"
 
 namespace shell::webview2 {
@@ -42,7 +42,7 @@ struct ViewPlace {
   ICoreWebView2Environment* environment;
   HWND window = nullptr;  // the window the web view fills: it owns the dialogs and the loading line
   std::vector<std::string> languages;  // the user's, for the own pages and questions
-  RecoveryMemory& memory;              // the crash count and retry pauses; outlives the parts
+  ViewMemory& memory;                  // the crash count and retry pauses; outlives the parts
   EngineEnded engine_ended;            // the runtime's browser process ended
   OpenPopup open_popup;                // a page's new window that becomes a pop-up of ours
   std::wstring zoom_file;  // where the window keeps the zoom the user chose; empty for pop-ups
@@ -71,7 +71,7 @@ class ViewAdapters {
  private:
   ViewAdapters() = default;
 
-  std::unique_ptr<Recovery> recovery_;
+  std::unique_ptr<StateAdapters> state_adapters_;
   std::unique_ptr<LocalOriginServer> local_origin_;
   std::unique_ptr<PageRequestBridge> page_requests_;
   std::unique_ptr<NavigationGuard> navigation_;

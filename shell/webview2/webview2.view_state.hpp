@@ -1,15 +1,14 @@
-// What the adapters for a web view's troubles share on WebView2: the end of its processes
-// (webview2.crash_recovery), its failed top-level loads and their retries
+// What one web view's adapters share on WebView2, made once for the view and passed to each: the
+// end of its processes (webview2.crash_recovery), its failed top-level loads and their retries
 // (webview2.load_failures), the client's own pages that both show instead of the page, in the
-// page's own history entry, with their buttons (webview2.own_pages), the loading line
-// (webview2.loading_line), the browser keys (webview2.browser_keys), the permission requests
-// (webview2.site_permissions) and the server certificates the runtime rejected
-// (webview2.certificate_errors). Recovery starts them all for one web view and stops them with it.
+// page's own history entry, with their buttons (webview2.own_pages), the loading line, the
+// browser keys (webview2.browser_keys), the permission requests (webview2.site_permissions) and
+// the server certificates the runtime rejected (webview2.certificate_errors). It includes none of
+// them: they include it, and webview2.state_adapters starts them.
 #pragma once
 
 #include <windows.h>
 
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +20,6 @@
 #include "backend/webview_hooks.hpp"
 #include "core/crash_recovery/crash_reload_policy.hpp"
 #include "core/crash_recovery/unresponsive_page.hpp"
-#include "core/error.hpp"
 #include "core/load_failures/download_links.hpp"
 #include "core/load_failures/load_failure.hpp"
 #include "core/load_failures/retry_schedule.hpp"
@@ -36,15 +34,15 @@ enum class OwnPage { none, failure, crashed };
 
 // What the window remembers across web views: the runtime may end, and the web view made again
 // must not start counting from nothing.
-struct RecoveryMemory {
+struct ViewMemory {
   CrashReloadPolicy crashes;
   RetrySchedule retries;
 };
 
 // The web view's memory for its troubles. UI thread only, as everything of the runtime.
-struct ViewRecovery {
-  ViewRecovery(ICoreWebView2* view, HWND parent, const backend::WebViewHooks& view_hooks,
-               std::vector<std::string> user_languages, RecoveryMemory& memory)
+struct ViewState {
+  ViewState(ICoreWebView2* view, HWND parent, const backend::WebViewHooks& view_hooks,
+            std::vector<std::string> user_languages, ViewMemory& memory)
       : webview(ComPtr<ICoreWebView2>::share(view)),
         window(parent),
         hooks(view_hooks),
@@ -52,9 +50,9 @@ struct ViewRecovery {
         crashes(memory.crashes),
         retries(memory.retries) {}
   // A notice still open learns that the web view went.
-  ~ViewRecovery() { *alive = false; }
-  ViewRecovery(const ViewRecovery&) = delete;
-  ViewRecovery& operator=(const ViewRecovery&) = delete;
+  ~ViewState() { *alive = false; }
+  ViewState(const ViewState&) = delete;
+  ViewState& operator=(const ViewState&) = delete;
 
   ComPtr<ICoreWebView2> webview;
   HWND window;                         // the window the web view fills
@@ -100,39 +98,5 @@ struct ViewRecovery {
 
 // The runtime ended (its browser process): with the crash hook's step for `address`.
 using EngineEnded = std::function<void(const backend::CrashStep& step, const std::string& address)>;
-
-class Recovery {
- public:
-  // Starts every adapter. Its navigations come through the navigation adapter
-  // (settle_navigation). `hooks` and `memory` must outlive this; `engine_ended` is called inside
-  // the runtime's handler.
-  static std::expected<std::unique_ptr<Recovery>, Error> start(ICoreWebView2Controller* controller,
-                                                               ICoreWebView2* webview, HWND window,
-                                                               const backend::WebViewHooks& hooks,
-                                                               std::vector<std::string> languages,
-                                                               RecoveryMemory& memory,
-                                                               EngineEnded engine_ended);
-  // Requests still waiting for an answer are denied.
-  ~Recovery();
-  Recovery(const Recovery&) = delete;
-  Recovery& operator=(const Recovery&) = delete;
-
-  // The first word on each top-level navigation, from the navigation adapter's handler: true
-  // for the own page's load and for the own pages' buttons (cancelled here, their action done
-  // after the handler), which the navigation policy must not judge; false for any other, which
-  // it has noted as under way.
-  bool settle_navigation(ICoreWebView2NavigationStartingEventArgs* args);
-
-  // The window's client area changed (physical pixels).
-  void resize(const RECT& client);
-
-  // Shows the crashed page for `address`, in a web view made again after the runtime ended.
-  void show_crashed_page(const std::string& page, const std::string& address);
-
- private:
-  struct Parts;
-  explicit Recovery(std::unique_ptr<Parts> parts);
-  std::unique_ptr<Parts> parts_;
-};
 
 }  // namespace shell::webview2

@@ -1,4 +1,4 @@
-#include "webview2/webview2.recovery.hpp"
+#include "webview2/webview2.state_adapters.hpp"
 
 #include "webview2/webview2.browser_keys.hpp"
 #include "webview2/webview2.certificate_errors.hpp"
@@ -47,9 +47,9 @@ Error cannot_follow(const char* what, HRESULT result) {
 
 // Members go in reverse order: the handlers first, so that nothing of the runtime calls into
 // what follows while it goes; the open permission requests are denied before the state goes.
-struct Recovery::Parts {
+struct StateAdapters::Parts {
   Parts(ICoreWebView2* webview, HWND window, const backend::WebViewHooks& hooks,
-        std::vector<std::string> languages, RecoveryMemory& memory, EngineEnded ended)
+        std::vector<std::string> languages, ViewMemory& memory, EngineEnded ended)
       : view(webview, window, hooks, languages, memory),
         permissions(window, hooks.permissions, std::move(languages)),
         engine_ended(std::move(ended)) {}
@@ -75,7 +75,7 @@ struct Recovery::Parts {
   }
 
   std::unique_ptr<UiQueue> soon;
-  ViewRecovery view;
+  ViewState view;
   SitePermissions permissions;
   EngineEnded engine_ended;
   std::unique_ptr<win32::LoadingLine> line;
@@ -83,16 +83,14 @@ struct Recovery::Parts {
   std::vector<Subscription> subscriptions;
 };
 
-Recovery::Recovery(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+StateAdapters::StateAdapters(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
-Recovery::~Recovery() = default;
+StateAdapters::~StateAdapters() = default;
 
-std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Controller* controller,
-                                                                ICoreWebView2* webview, HWND window,
-                                                                const backend::WebViewHooks& hooks,
-                                                                std::vector<std::string> languages,
-                                                                RecoveryMemory& memory,
-                                                                EngineEnded engine_ended) {
+std::expected<std::unique_ptr<StateAdapters>, Error> StateAdapters::start(
+    ICoreWebView2Controller* controller, ICoreWebView2* webview, HWND window,
+    const backend::WebViewHooks& hooks, std::vector<std::string> languages, ViewMemory& memory,
+    EngineEnded engine_ended) {
   auto parts = std::make_unique<Parts>(webview, window, hooks, std::move(languages), memory,
                                        std::move(engine_ended));
   Parts* self = parts.get();
@@ -180,18 +178,18 @@ std::expected<std::unique_ptr<Recovery>, Error> Recovery::start(ICoreWebView2Con
     self->subscriptions.push_back(std::move(*subscription));
   if (*certificates)
     self->subscriptions.push_back(std::move(**certificates));
-  return std::unique_ptr<Recovery>(new Recovery(std::move(parts)));
+  return std::unique_ptr<StateAdapters>(new StateAdapters(std::move(parts)));
 }
 
-bool Recovery::settle_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
+bool StateAdapters::settle_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
   return parts_->on_starting(args);
 }
 
-void Recovery::show_crashed_page(const std::string& page, const std::string& address) {
+void StateAdapters::show_crashed_page(const std::string& page, const std::string& address) {
   show_own_page(parts_->view, OwnPage::crashed, page, address);
 }
 
-void Recovery::resize(const RECT& client) {
+void StateAdapters::resize(const RECT& client) {
   if (parts_->line)
     parts_->line->place(client);
 }
