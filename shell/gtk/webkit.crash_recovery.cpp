@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <string>
-#include <utility>
 
 #include "webkit.own_pages.hpp"
 #include "webkit.webview.hpp"
@@ -36,39 +35,14 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason /*reas
     load_again(view, address);
     return;
   }
-  WebKitBackForwardList* history = webkit_web_view_get_back_forward_list(view);
-  if (webkit_back_forward_list_get_current_item(history) == nullptr) {
-    load_own_page(*recovery, OwnPage::crashed, step.page, address);
-    return;
-  }
-  // Loaded now, the page is a new entry after the one of the page that ended (as the engine
-  // does with alternate HTML loaded at any time but a failed load's). Loaded from the failure of
-  // a step to that entry, it takes the entry's place, as a failure page does. The step is
-  // stopped as soon as it starts, so the page that ended never runs again.
-  recovery->crashed_page = step.page;
-  note_load_asked(view);
-  go_to_current_entry(view);
-}
-
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
-  auto* recovery = static_cast<ViewState*>(data);
-  if (event == WEBKIT_LOAD_STARTED && !recovery->crashed_page.empty())
-    webkit_web_view_stop_loading(view);
+  // In the entry of the page that ended, which never runs again.
+  load_own_page_in_shown_entry(*recovery, OwnPage::crashed, step.page, address);
 }
 
 }  // namespace
 
 void watch_crash_recovery(ViewState& recovery) {
   g_signal_connect(recovery.view, "web-process-terminated", G_CALLBACK(on_terminated), &recovery);
-  g_signal_connect(recovery.view, "load-changed", G_CALLBACK(on_load_changed), &recovery);
-}
-
-bool show_crashed_page_due(ViewState& recovery, const std::string& uri) {
-  if (recovery.crashed_page.empty())
-    return false;
-  const std::string page = std::exchange(recovery.crashed_page, {});
-  load_own_page(recovery, OwnPage::crashed, page, uri);
-  return true;
 }
 
 }  // namespace shell::gtk

@@ -7,7 +7,6 @@
 #include "core/load_failures/cancelled_loads.hpp"
 #include "core/load_failures/certificate_problems.hpp"
 #include "core/load_failures/from_webkit.hpp"
-#include "webkit.crash_recovery.hpp"
 #include "webkit.own_pages.hpp"
 #include "webkit.webview.hpp"
 
@@ -54,7 +53,7 @@ bool network_available() {
 gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri,
                         GError* error, gpointer data) {
   auto& recovery = *static_cast<ViewState*>(data);
-  if (show_crashed_page_due(recovery, uri == nullptr ? "" : uri))
+  if (show_page_due(recovery, uri == nullptr ? "" : uri))
     return TRUE;
   const char* domain = g_quark_to_string(error->domain);
   const std::string_view domain_name = domain == nullptr ? "" : domain;

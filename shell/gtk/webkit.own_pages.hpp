@@ -13,6 +13,18 @@ namespace shell::gtk {
 void load_own_page(ViewState& recovery, OwnPage which, const std::string& page,
                    const std::string& address);
 
+// Shows `page` in the back and forward list's entry on screen instead of a new one after it (the
+// engine gives alternate HTML loaded at any time but a failed load's an entry of its own): a step
+// to that entry is asked and stopped as soon as it starts, so the page in it never runs again,
+// and the step's failure brings the page in (show_page_due). Without an entry the page is loaded
+// in place of `address`.
+void load_own_page_in_shown_entry(ViewState& recovery, OwnPage which, const std::string& page,
+                                  const std::string& address);
+
+// A top-level load of `uri` failed: when it is the step that brings an own page into its entry,
+// shows that page there and returns true.
+bool show_page_due(ViewState& recovery, const std::string& uri);
+
 // Follows which page the view shows.
 void watch_own_pages(ViewState& recovery);
 

@@ -46,9 +46,10 @@ struct ViewState {
   unsigned loads_asked = 0;
   unsigned loads_asked_at_start = 0;
   std::string failed_address;  // while the failure page is shown or retried
-  // The crashed page, while the step to the entry it stands in is on its way (see
-  // webkit.crash_recovery).
-  std::string crashed_page;
+  // An own page for the entry on screen, while the step that brings it there is on its way (see
+  // load_own_page_in_shown_entry).
+  OwnPage due = OwnPage::none;
+  std::string due_page;
   guint retry_timer = 0;       // the next automatic try, while one is armed
   gulong network_handler = 0;  // on the system's network monitor
   // The permission requests of the view's pages (webkit.site_permissions frees them).

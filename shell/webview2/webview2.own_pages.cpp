@@ -21,7 +21,7 @@ void stop_answering(ViewState& recovery) {
 // The filter takes the documents of the address (its wildcards, should it hold any, take more,
 // which the answer leaves alone); the request names no fragment.
 bool start_answering(ViewState& recovery, const std::string& address, const std::string& page) {
-  const auto filter = win32::to_wide(address.substr(0, address.find('#')));
+  const auto filter = win32::to_wide(document_address(address));
   if (!filter || FAILED(recovery.webview->AddWebResourceRequestedFilter(
                      filter->c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_DOCUMENT)))
     return false;

@@ -5,13 +5,9 @@
 #include "core/own_pages/page_frame.hpp"
 
 namespace shell {
-namespace {
-
-std::string_view without_fragment(std::string_view address) {
+std::string_view document_address(std::string_view address) {
   return address.substr(0, address.find('#'));
 }
-
-}  // namespace
 
 OwnPageLoad own_page_load(std::string_view source, std::string_view address) {
   return !address.empty() && asks_for_address(source, address) ? OwnPageLoad::reload
@@ -19,7 +15,7 @@ OwnPageLoad own_page_load(std::string_view source, std::string_view address) {
 }
 
 bool asks_for_address(std::string_view request, std::string_view address) {
-  return without_fragment(request) == without_fragment(address);
+  return document_address(request) == document_address(address);
 }
 
 std::vector<HttpHeader> own_page_answer_headers() {

@@ -25,6 +25,9 @@ enum class OwnPageLoad {
 // How an own page for `address`, or another try of it, is loaded while the view shows `source`.
 OwnPageLoad own_page_load(std::string_view source, std::string_view address);
 
+// The address as a document request names it: without its fragment, which never goes to a server.
+std::string_view document_address(std::string_view address);
+
 // Whether a top-level document request for `request` asks for the document at `address`. The
 // request names no fragment (it never goes to a server); the addresses compare without one.
 bool asks_for_address(std::string_view request, std::string_view address);
